@@ -1,0 +1,71 @@
+#include "SettingsFormat.h"
+
+#include <QIODevice>
+#include <QMap>
+#include <QStringList>
+
+QSettings::Format SettingsFormat::format()
+{
+    static const QSettings::Format registered = QSettings::registerFormat(
+        QStringLiteral("conf"), &SettingsFormat::read, &SettingsFormat::write, Qt::CaseSensitive);
+    return registered;
+}
+
+QSettings::SettingsMap SettingsFormat::parse(const QByteArray &content)
+{
+    QSettings::SettingsMap map;
+    QString group;
+    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line.remove(QLatin1Char('\r'));
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))
+            && line.count(QLatin1Char('[')) == 1 && line.count(QLatin1Char(']')) == 1) {
+            group = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1);
+        map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, value);
+    }
+    return map;
+}
+
+QByteArray SettingsFormat::serialize(const QSettings::SettingsMap &map)
+{
+    // QMap keeps its keys in ascending order, and so does the map of groups.
+    QMap<QString, QStringList> groups;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const qsizetype slash = it.key().lastIndexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? QString() : it.key().left(slash);
+        const QString name = slash < 0 ? it.key() : it.key().mid(slash + 1);
+        groups[group].append(name + QLatin1Char('=') + it.value().toString());
+    }
+    QString text;
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        if (!it.key().isEmpty())
+            text += QLatin1Char('[') + it.key() + QStringLiteral("]\n");
+        text += it.value().join(QLatin1Char('\n'));
+        text += QStringLiteral("\n\n");
+    }
+    return text.toUtf8();
+}
+
+bool SettingsFormat::read(QIODevice &device, QSettings::SettingsMap &map)
+{
+    map = parse(device.readAll());
+    return true;
+}
+
+bool SettingsFormat::write(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QByteArray bytes = serialize(map);
+    if (bytes.isEmpty())
+        return true;
+    return device.write(bytes) == bytes.size();
+}
