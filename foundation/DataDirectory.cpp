@@ -15,8 +15,8 @@ QString &storedDataDirectory()
 QStringList dataDirectoryCandidates()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(), appDir, appDir + QStringLiteral("/../share/quillor"),
-            appDir + QStringLiteral("/../Resources"), QStringLiteral("/usr/share/quillor")};
+    return { QDir::currentPath(), appDir, appDir + QStringLiteral("/../share/quillor"),
+        appDir + QStringLiteral("/../Resources"), QStringLiteral("/usr/share/quillor") };
 }
 
 QString findDataDirectory(const QStringList &candidates)

@@ -1,18 +1,46 @@
 #include "Settings.h"
 
+#include "AppFontFamily.h"
+#include "DataDirectory.h"
 #include "SettingsFormat.h"
+#include "SkinFile.h"
 #include "UserPaths.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QSettings>
 
+#include <algorithm>
+#include <optional>
+
 QString Settings::s_group = QStringLiteral("Settings");
+QColor Settings::s_tempColor;
 
 namespace {
 QString &systemFile()
 {
     static QString path = QStringLiteral("/usr/share/quillor/quillor.conf");
     return path;
+}
+
+std::optional<QFont> &tempFontStore()
+{
+    static std::optional<QFont> font;
+    return font;
+}
+
+void releaseTempFont()
+{
+    tempFontStore().reset();
+}
+
+const QString &noValue()
+{
+    static const QString no = QStringLiteral("no");
+    return no;
 }
 
 // The one settings object of the process, on the user's file.
@@ -71,7 +99,8 @@ bool Settings::rememberSession()
 
 void Settings::setRememberSession(bool remember)
 {
-    writeEntry(QStringLiteral("SavePassword"), remember ? QStringLiteral("yes") : QStringLiteral("no"));
+    writeEntry(
+        QStringLiteral("SavePassword"), remember ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 QString Settings::systemFileName()
@@ -82,4 +111,175 @@ QString Settings::systemFileName()
 void Settings::setSystemFileName(const QString &path)
 {
     systemFile() = path;
+}
+
+QString Settings::skinName()
+{
+    const QString stored = readEntry(QStringLiteral("Skin"), QStringLiteral("default"));
+    const QString name = QFileInfo(QDir::cleanPath(stored)).fileName();
+    return name.isEmpty() ? QStringLiteral("default") : name;
+}
+
+void Settings::setSkinName(const QString &name)
+{
+    writeEntry(QStringLiteral("Skin"), name);
+}
+
+QString Settings::skinDirectory(const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QString candidates[] = { dataPath(QStringLiteral("skins")) + QLatin1Char('/') + name,
+        UserPaths::dataDirectory() + QStringLiteral("/skins/") + name };
+    for (const QString &candidate : candidates) {
+        const QFileInfo info(candidate);
+        if (info.isDir())
+            return info.absoluteFilePath();
+    }
+    return QString();
+}
+
+QString Settings::currentSkinDirectory()
+{
+    const QString directory = skinDirectory(skinName());
+    return directory.isEmpty() ? dataPath(QStringLiteral("skins/default")) : directory;
+}
+
+QString Settings::defaultSkinFile()
+{
+    return dataPath(QStringLiteral("skins/default/skin.conf"));
+}
+
+QString Settings::readEntrySkin(const QString &key, const QString &defaultValue)
+{
+    const SkinFile::Table current
+        = SkinFile::table(currentSkinDirectory() + QStringLiteral("/skin.conf"));
+    const auto found = current.constFind(key);
+    if (found != current.constEnd())
+        return *found;
+    return SkinFile::table(defaultSkinFile()).value(key, defaultValue);
+}
+
+QString Settings::readEntryOfSkin(
+    const QString &skin, const QString &key, const QString &defaultValue)
+{
+    const QString directory = skinDirectory(skin);
+    if (!directory.isEmpty()) {
+        const SkinFile::Table own = SkinFile::table(directory + QStringLiteral("/skin.conf"));
+        const auto found = own.constFind(key);
+        if (found != own.constEnd())
+            return *found;
+    }
+    return SkinFile::table(defaultSkinFile()).value(key, defaultValue);
+}
+
+QColor Settings::parseSkinColor(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    int component[3] = { 0, 0, 0 };
+    for (int i = 0; i < 3 && i < fields.size(); ++i)
+        component[i] = fields[i].toInt();
+    for (int value : component) {
+        if (value < 0 || value > 255)
+            return QColor();
+    }
+    return QColor(component[0], component[1], component[2]);
+}
+
+int Settings::skinFontWeight(int weight)
+{
+    if (weight >= 100)
+        return weight;
+    if (weight > 86)
+        return 900;
+    if (weight > 80)
+        return 800;
+    if (weight > 74)
+        return 700;
+    if (weight > 62)
+        return 600;
+    if (weight > 56)
+        return 500;
+    if (weight >= 50)
+        return 400;
+    if (weight >= 25)
+        return 300;
+    return 100;
+}
+
+QFont Settings::parseSkinFont(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    QString family = fields.value(0);
+    if (!QFontDatabase::hasFamily(family))
+        family = appFontFamily();
+    const int size = fields.value(1).toInt();
+    const int weight = skinFontWeight(fields.value(2).toInt());
+    const bool italic = fields.value(3).toInt() != 0;
+    return QFont(family, size, weight, italic);
+}
+
+QColor Settings::readEntrySkinColor(const QString &key, const QString &defaultText)
+{
+    return parseSkinColor(readEntrySkin(key, defaultText));
+}
+
+QColor Settings::readEntrySkinColor(const QString &key, const QColor &defaultColor)
+{
+    const QString value = readEntrySkin(key, noValue());
+    return value == noValue() ? defaultColor : parseSkinColor(value);
+}
+
+bool Settings::readEntrySkinColor(const QString &key)
+{
+    const QString value = readEntrySkin(key, noValue());
+    if (value == noValue())
+        return false;
+    s_tempColor = parseSkinColor(value);
+    return true;
+}
+
+QColor Settings::tempColor()
+{
+    return s_tempColor;
+}
+
+QColor Settings::readEntrySkinTextColor(
+    const QString &key, const QColor &defaultColor, const QColor &background)
+{
+    const QString value = readEntrySkin(key, noValue());
+    if (value != noValue())
+        return parseSkinColor(value);
+    if (background.lightness() < 128) {
+        return QColor::fromHsl(defaultColor.hslHue(), defaultColor.hslSaturation(),
+            std::max(255 - defaultColor.lightness(), 185))
+            .toRgb();
+    }
+    return defaultColor;
+}
+
+bool Settings::readEntrySkinFont(const QString &key)
+{
+    const QString value = readEntrySkin(key, noValue());
+    if (value == noValue())
+        return false;
+    std::optional<QFont> &store = tempFontStore();
+    if (!store.has_value())
+        qAddPostRoutine(releaseTempFont);
+    store = parseSkinFont(value);
+    return true;
+}
+
+QFont Settings::tempFont()
+{
+    const std::optional<QFont> &store = tempFontStore();
+    return store.has_value() ? *store : QFont();
+}
+
+QString Settings::readEntrySkinFile(const QString &relativePath)
+{
+    const QString own = currentSkinDirectory() + QLatin1Char('/') + relativePath;
+    if (QFileInfo::exists(own))
+        return own;
+    return dataPath(QStringLiteral("skins/default")) + QLatin1Char('/') + relativePath;
 }

@@ -29,11 +29,60 @@ public:
     static bool rememberSession();
     static void setRememberSession(bool remember);
 
+    // Skins. A key missing from the current skin's skin.conf is taken from the
+    // default skin's; the colour and font readers treat the value "no" as missing.
+
+    // The setting Skin reduced to its last path component; "default" when empty.
+    static QString skinName();
+    static void setSkinName(const QString &name);
+    // The skin's folder in the resource directory, else in the per-user data
+    // directory; empty when neither exists or the name is empty.
+    static QString skinDirectory(const QString &name);
+    // The raw value of `key` in the current skin, else in the default skin, else
+    // defaultValue.
+    static QString readEntrySkin(const QString &key, const QString &defaultValue);
+    // The same for the named skin.
+    static QString readEntryOfSkin(
+        const QString &skin, const QString &key, const QString &defaultValue);
+    // The value (or defaultText) parsed as a colour; "no" is text like any other and
+    // gives black.
+    static QColor readEntrySkinColor(const QString &key, const QString &defaultText);
+    static QColor readEntrySkinColor(const QString &key, const char *defaultText)
+    {
+        return readEntrySkinColor(key, QString::fromUtf8(defaultText));
+    }
+    // The value parsed as a colour, or defaultColor when the key is missing or "no".
+    static QColor readEntrySkinColor(const QString &key, const QColor &defaultColor);
+    // Whether the key is set; its colour is then kept for tempColor().
+    static bool readEntrySkinColor(const QString &key);
+    static QColor tempColor();
+    // The key's colour; when missing, defaultColor made light enough for a dark
+    // background (lightness below 128), else defaultColor itself.
+    static QColor readEntrySkinTextColor(
+        const QString &key, const QColor &defaultColor, const QColor &background);
+    // Whether the key holds a font; it is then kept for tempFont().
+    static bool readEntrySkinFont(const QString &key);
+    static QFont tempFont();
+    // The current skin's file at relativePath when it exists, else the default
+    // skin's path, whether or not that exists.
+    static QString readEntrySkinFile(const QString &relativePath);
+
+    // "red,green,blue" in decimal; invalid when a component lies outside 0..255.
+    static QColor parseSkinColor(const QString &text);
+    // "family,points,weight,italic"; weights below 100 are on the old 0..99 scale.
+    static QFont parseSkinFont(const QString &text);
+    // A weight of the old 0..99 scale on the 100..900 scale; 100 and above unchanged.
+    static int skinFontWeight(int weight);
+
     // The read-only system-wide settings file, "/usr/share/quillor/quillor.conf".
     static QString systemFileName();
     // Points the system-wide fallback at another file; for tests.
     static void setSystemFileName(const QString &path);
 
 private:
+    static QString currentSkinDirectory();
+    static QString defaultSkinFile();
+
     static QString s_group;
+    static QColor s_tempColor;
 };

@@ -52,16 +52,17 @@ void UserPaths::moveItems(const QString &fromDirectory, const QStringList &names
         // A plain rename: files and folders move whole or stay where they are.
         if (!QDir().rename(source, target)) {
             qWarning("quillor: no se pudo mover %s a %s", QFile::encodeName(source).constData(),
-                     QFile::encodeName(target).constData());
+                QFile::encodeName(target).constData());
         }
     }
 }
 
 void UserPaths::migrateOldDirectory()
 {
-    const QString oldConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+    const QString oldConfig
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/quillor");
-    moveItems(oldConfig, {QStringLiteral("quillor.conf"), QStringLiteral("telegram.conf")});
+    moveItems(oldConfig, { QStringLiteral("quillor.conf"), QStringLiteral("telegram.conf") });
     // Removes the folder only when it is empty.
     QDir().rmdir(oldConfig);
 
@@ -69,7 +70,7 @@ void UserPaths::migrateOldDirectory()
     if (!QFileInfo::exists(legacy))
         return;
     moveItems(legacy,
-              {QStringLiteral("quillor.conf"), QStringLiteral("telegram.conf"),
-               QStringLiteral("tdlib"), QStringLiteral("skins")});
+        { QStringLiteral("quillor.conf"), QStringLiteral("telegram.conf"), QStringLiteral("tdlib"),
+            QStringLiteral("skins") });
     QDir().rmdir(legacy);
 }

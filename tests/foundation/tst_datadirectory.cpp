@@ -26,9 +26,9 @@ private Q_SLOTS:
     void candidatesInOrder()
     {
         const QString app = QCoreApplication::applicationDirPath();
-        const QStringList expected{QDir::currentPath(), app, app + QStringLiteral("/../share/quillor"),
-                                   app + QStringLiteral("/../Resources"),
-                                   QStringLiteral("/usr/share/quillor")};
+        const QStringList expected { QDir::currentPath(), app,
+            app + QStringLiteral("/../share/quillor"), app + QStringLiteral("/../Resources"),
+            QStringLiteral("/usr/share/quillor") };
         QCOMPARE(dataDirectoryCandidates(), expected);
     }
 
@@ -40,12 +40,11 @@ private Q_SLOTS:
         // One entry per candidate: "marker" holds skins/default/skin.conf, "folder" only
         // skins/default, "empty" nothing.
         QTest::newRow("first candidate wins over later ones")
-            << QStringList{"marker", "marker", "marker"} << 0;
-        QTest::newRow("skipped without marker")
-            << QStringList{"empty", "empty", "marker"} << 2;
+            << QStringList { "marker", "marker", "marker" } << 0;
+        QTest::newRow("skipped without marker") << QStringList { "empty", "empty", "marker" } << 2;
         QTest::newRow("folder without skin.conf passed over")
-            << QStringList{"folder", "marker"} << 1;
-        QTest::newRow("none qualifies") << QStringList{"folder", "empty"} << -1;
+            << QStringList { "folder", "marker" } << 1;
+        QTest::newRow("none qualifies") << QStringList { "folder", "empty" } << -1;
     }
 
     void search()
@@ -76,13 +75,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("system-wide") << "/usr/share/quillor" << "skins/default/skin.conf"
+        QTest::newRow("system-wide") << "/usr/share/quillor"
+                                     << "skins/default/skin.conf"
                                      << "/usr/share/quillor/skins/default/skin.conf";
-        QTest::newRow("stored cleaned") << "/opt/q/bin/../share/./quillor/" << "fonts"
+        QTest::newRow("stored cleaned") << "/opt/q/bin/../share/./quillor/"
+                                        << "fonts"
                                         << "/opt/q/share/quillor/fonts";
-        QTest::newRow("empty relative keeps slash") << "/usr/share/quillor" << ""
+        QTest::newRow("empty relative keeps slash") << "/usr/share/quillor"
+                                                    << ""
                                                     << "/usr/share/quillor/";
-        QTest::newRow("relative not cleaned") << "/d" << "a/../b" << "/d/a/../b";
+        QTest::newRow("relative not cleaned") << "/d"
+                                              << "a/../b"
+                                              << "/d/a/../b";
     }
 
     void dataPathJoinsText()

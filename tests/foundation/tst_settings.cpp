@@ -31,24 +31,25 @@ private Q_SLOTS:
     {
         QVERIFY(m_systemDir.isValid());
         QVERIFY(UserPaths::createDataDirectory());
-        QCOMPARE(Settings::fileName(), UserPaths::dataDirectory() + QStringLiteral("/quillor.conf"));
+        QCOMPARE(
+            Settings::fileName(), UserPaths::dataDirectory() + QStringLiteral("/quillor.conf"));
         writeFile(Settings::fileName(),
-                  "# user file\n"
-                  "[Settings]\n"
-                  "Language=de\n"
-                  "EmptyHere=\n"
-                  "Twice=first\n"
-                  "Twice=second\n"
-                  "Both=user\n"
-                  "[settings]\n"
-                  "OtherCase=x\n");
+            "# user file\n"
+            "[Settings]\n"
+            "Language=de\n"
+            "EmptyHere=\n"
+            "Twice=first\n"
+            "Twice=second\n"
+            "Both=user\n"
+            "[settings]\n"
+            "OtherCase=x\n");
         const QString system = m_systemDir.filePath(QStringLiteral("quillor.conf"));
         writeFile(system,
-                  "[Settings]\n"
-                  "EmptyHere=system\n"
-                  "Both=system\n"
-                  "SystemOnly=preset\n"
-                  "OptionNo=no\n");
+            "[Settings]\n"
+            "EmptyHere=system\n"
+            "Both=system\n"
+            "SystemOnly=preset\n"
+            "OptionNo=no\n");
         Settings::setSystemFileName(system);
         Settings::load();
     }
@@ -59,39 +60,36 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("expected");
 
         QTest::newRow("empty") << QByteArray() << QVariantMap();
-        QTest::newRow("ungrouped and grouped")
-            << QByteArray("a=1\n[Settings]\nb=2\n")
-            << QVariantMap{{"a", "1"}, {"Settings/b", "2"}};
+        QTest::newRow("ungrouped and grouped") << QByteArray(
+            "a=1\n[Settings]\nb=2\n") << QVariantMap { { "a", "1" }, { "Settings/b", "2" } };
         QTest::newRow("last occurrence wins")
-            << QByteArray("[G]\nk=1\nk=2\n") << QVariantMap{{"G/k", "2"}};
+            << QByteArray("[G]\nk=1\nk=2\n") << QVariantMap { { "G/k", "2" } };
         QTest::newRow("spaces around = stay")
-            << QByteArray("[G]\nkey = value\n") << QVariantMap{{"G/key ", " value"}};
+            << QByteArray("[G]\nkey = value\n") << QVariantMap { { "G/key ", " value" } };
         QTest::newRow("outer blanks, tabs and CR removed")
-            << QByteArray("[G]\r\n \tkey=value \t\r\n") << QVariantMap{{"G/key", "value"}};
+            << QByteArray("[G]\r\n \tkey=value \t\r\n") << QVariantMap { { "G/key", "value" } };
         QTest::newRow("CR inside a line removed")
-            << QByteArray("[G]\nke\ry=va\rlue\n") << QVariantMap{{"G/key", "value"}};
-        QTest::newRow("comments and lines without key skipped")
-            << QByteArray("# c=1\n=novalue\nnoequals\n[G]\n  # x=2\nk=v\n")
-            << QVariantMap{{"G/k", "v"}};
-        QTest::newRow("value keeps later =")
-            << QByteArray("[G]\nurl=https://a/?x=1&y=2\n")
-            << QVariantMap{{"G/url", "https://a/?x=1&y=2"}};
+            << QByteArray("[G]\nke\ry=va\rlue\n") << QVariantMap { { "G/key", "value" } };
+        QTest::newRow("comments and lines without key skipped") << QByteArray(
+            "# c=1\n=novalue\nnoequals\n[G]\n  # x=2\nk=v\n") << QVariantMap { { "G/k", "v" } };
+        QTest::newRow("value keeps later =") << QByteArray("[G]\nurl=https://a/?x=1&y=2\n")
+                                             << QVariantMap { { "G/url", "https://a/?x=1&y=2" } };
         QTest::newRow("group with spaces keeps them")
-            << QByteArray("[ Settings ]\nk=v\n") << QVariantMap{{" Settings /k", "v"}};
+            << QByteArray("[ Settings ]\nk=v\n") << QVariantMap { { " Settings /k", "v" } };
         QTest::newRow("group name case matters")
-            << QByteArray("[settings]\nk=v\n") << QVariantMap{{"settings/k", "v"}};
+            << QByteArray("[settings]\nk=v\n") << QVariantMap { { "settings/k", "v" } };
         QTest::newRow("empty brackets return to no group")
-            << QByteArray("[G]\na=1\n[]\nb=2\n") << QVariantMap{{"G/a", "1"}, {"b", "2"}};
+            << QByteArray("[G]\na=1\n[]\nb=2\n") << QVariantMap { { "G/a", "1" }, { "b", "2" } };
         QTest::newRow("double brackets are no group line")
-            << QByteArray("[G]\n[a[b]\n[a]b]\nk=v\n") << QVariantMap{{"G/k", "v"}};
+            << QByteArray("[G]\n[a[b]\n[a]b]\nk=v\n") << QVariantMap { { "G/k", "v" } };
         QTest::newRow("bracketed text with = is still a group")
-            << QByteArray("[x=y]\nk=v\n") << QVariantMap{{"x=y/k", "v"}};
+            << QByteArray("[x=y]\nk=v\n") << QVariantMap { { "x=y/k", "v" } };
         QTest::newRow("extra bracket makes a key line")
-            << QByteArray("[G]\n[a]]=1\n") << QVariantMap{{"G/[a]]", "1"}};
-        QTest::newRow("utf-8")
-            << QByteArray("[G]\nname=Espa\xc3\xb1ol\n") << QVariantMap{{"G/name", "Español"}};
+            << QByteArray("[G]\n[a]]=1\n") << QVariantMap { { "G/[a]]", "1" } };
+        QTest::newRow("utf-8") << QByteArray("[G]\nname=Espa\xc3\xb1ol\n")
+                               << QVariantMap { { "G/name", "Español" } };
         QTest::newRow("no final line feed")
-            << QByteArray("[G]\nk=v") << QVariantMap{{"G/k", "v"}};
+            << QByteArray("[G]\nk=v") << QVariantMap { { "G/k", "v" } };
     }
 
     void reader()
@@ -100,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QVariantMap, expected);
         QBuffer buffer(&content);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QSettings::SettingsMap map{{"stale", "x"}};
+        QSettings::SettingsMap map { { "stale", "x" } };
         QVERIFY(SettingsFormat::read(buffer, map));
         QCOMPARE(map, expected);
     }
@@ -112,21 +110,17 @@ private Q_SLOTS:
 
         QTest::newRow("empty map writes nothing") << QVariantMap() << QByteArray();
         QTest::newRow("ungrouped first, then sorted groups")
-            << QVariantMap{{"Settings/Skin", "default"},
-                           {"Settings/Language", "es"},
-                           {"top", "1"},
-                           {"Alpha/k", "v"}}
+            << QVariantMap { { "Settings/Skin", "default" }, { "Settings/Language", "es" },
+                   { "top", "1" }, { "Alpha/k", "v" } }
             << QByteArray("top=1\n\n[Alpha]\nk=v\n\n[Settings]\nLanguage=es\nSkin=default\n\n");
-        QTest::newRow("capitals sort before small letters")
-            << QVariantMap{{"G/b", "1"}, {"G/B", "2"}, {"G/a", "3"}}
-            << QByteArray("[G]\nB=2\na=3\nb=1\n\n");
+        QTest::newRow("capitals sort before small letters") << QVariantMap { { "G/b", "1" },
+            { "G/B", "2" }, { "G/a", "3" } } << QByteArray("[G]\nB=2\na=3\nb=1\n\n");
         QTest::newRow("split at the last slash")
-            << QVariantMap{{"a/b/c", "1"}} << QByteArray("[a/b]\nc=1\n\n");
-        QTest::newRow("values written as they are")
-            << QVariantMap{{"G/k ", " v=w"}, {"G/e", ""}}
-            << QByteArray("[G]\ne=\nk = v=w\n\n");
-        QTest::newRow("utf-8")
-            << QVariantMap{{"G/n", "日本語"}} << QByteArray("[G]\nn=\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\n\n");
+            << QVariantMap { { "a/b/c", "1" } } << QByteArray("[a/b]\nc=1\n\n");
+        QTest::newRow("values written as they are") << QVariantMap { { "G/k ", " v=w" },
+            { "G/e", "" } } << QByteArray("[G]\ne=\nk = v=w\n\n");
+        QTest::newRow("utf-8") << QVariantMap { { "G/n", "日本語" } }
+                               << QByteArray("[G]\nn=\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\n\n");
     }
 
     void writer()
@@ -144,15 +138,16 @@ private Q_SLOTS:
     {
         QBuffer readOnly;
         QVERIFY(readOnly.open(QIODevice::ReadOnly));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not open for writing|ReadOnly")));
-        QVERIFY(!SettingsFormat::write(readOnly, {{"k", "v"}}));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("not open for writing|ReadOnly")));
+        QVERIFY(!SettingsFormat::write(readOnly, { { "k", "v" } }));
     }
 
     void rewriteDropsComments()
     {
         const QByteArray hand = "# comment\nmain=3\n[Settings]\nZeta=1\n\nAlpha=2\nbroken line\n";
         QCOMPARE(SettingsFormat::serialize(SettingsFormat::parse(hand)),
-                 QByteArray("main=3\n\n[Settings]\nAlpha=2\nZeta=1\n\n"));
+            QByteArray("main=3\n\n[Settings]\nAlpha=2\nZeta=1\n\n"));
     }
 
     void lookupOrder_data()
@@ -161,14 +156,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("defaultValue");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("user file") << "Language" << "en" << "de";
-        QTest::newRow("user beats system") << "Both" << "d" << "user";
-        QTest::newRow("empty user value masks system") << "EmptyHere" << "d" << "";
-        QTest::newRow("later duplicate wins") << "Twice" << "d" << "second";
-        QTest::newRow("system-wide fallback") << "SystemOnly" << "d" << "preset";
-        QTest::newRow("default") << "Nowhere" << "fallback" << "fallback";
-        QTest::newRow("other group spelling not seen") << "OtherCase" << "d" << "d";
-        QTest::newRow("keys are case-sensitive") << "language" << "d" << "d";
+        QTest::newRow("user file") << "Language"
+                                   << "en"
+                                   << "de";
+        QTest::newRow("user beats system") << "Both"
+                                           << "d"
+                                           << "user";
+        QTest::newRow("empty user value masks system") << "EmptyHere"
+                                                       << "d"
+                                                       << "";
+        QTest::newRow("later duplicate wins") << "Twice"
+                                              << "d"
+                                              << "second";
+        QTest::newRow("system-wide fallback") << "SystemOnly"
+                                              << "d"
+                                              << "preset";
+        QTest::newRow("default") << "Nowhere"
+                                 << "fallback"
+                                 << "fallback";
+        QTest::newRow("other group spelling not seen") << "OtherCase"
+                                                       << "d"
+                                                       << "d";
+        QTest::newRow("keys are case-sensitive") << "language"
+                                                 << "d"
+                                                 << "d";
     }
 
     void lookupOrder()
@@ -184,7 +195,7 @@ private Q_SLOTS:
     {
         Settings::setGroup(QStringLiteral("settings"));
         QCOMPARE(Settings::readEntry(QStringLiteral("OtherCase"), QStringLiteral("d")),
-                 QStringLiteral("x"));
+            QStringLiteral("x"));
         Settings::setGroup(QStringLiteral("Settings"));
     }
 
@@ -244,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(Settings::rememberSession(), expected);
         Settings::setRememberSession(!expected);
         QCOMPARE(Settings::readEntry(QStringLiteral("SavePassword"), QString()),
-                 expected ? QStringLiteral("no") : QStringLiteral("yes"));
+            expected ? QStringLiteral("no") : QStringLiteral("yes"));
         QCOMPARE(Settings::rememberSession(), !expected);
     }
 
@@ -258,24 +269,24 @@ private Q_SLOTS:
         QFile file(Settings::fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
-                 QByteArray("[Settings]\n"
-                            "Both=user\n"
-                            "EmptyHere=\n"
-                            "Language=es_419\n"
-                            "Login=+34600;+34700\n"
-                            "OptEmpty=\n"
-                            "OptNo=no\n"
-                            "OptSpace= yes\n"
-                            "OptTrue=true\n"
-                            "OptYes=yes\n"
-                            "OptYesCaps=YES\n"
-                            "OptYesMixed=Yes\n"
-                            "SavePassword=yes\n"
-                            "Twice=second\n"
-                            "\n"
-                            "[settings]\n"
-                            "OtherCase=x\n"
-                            "\n"));
+            QByteArray("[Settings]\n"
+                       "Both=user\n"
+                       "EmptyHere=\n"
+                       "Language=es_419\n"
+                       "Login=+34600;+34700\n"
+                       "OptEmpty=\n"
+                       "OptNo=no\n"
+                       "OptSpace= yes\n"
+                       "OptTrue=true\n"
+                       "OptYes=yes\n"
+                       "OptYesCaps=YES\n"
+                       "OptYesMixed=Yes\n"
+                       "SavePassword=yes\n"
+                       "Twice=second\n"
+                       "\n"
+                       "[settings]\n"
+                       "OtherCase=x\n"
+                       "\n"));
         // The system-wide file is left alone.
         QFile system(Settings::systemFileName());
         QVERIFY(system.open(QIODevice::ReadOnly));

@@ -35,7 +35,7 @@ private:
 
     void clearAll()
     {
-        for (const char *location : {"config", "legacy", "data"}) {
+        for (const char *location : { "config", "legacy", "data" }) {
             const QString path = root(QLatin1String(location));
             QFileInfo info(path);
             if (info.isDir())
@@ -49,7 +49,7 @@ private:
     QStringList listing() const
     {
         QStringList entries;
-        for (const char *location : {"config", "legacy", "data"}) {
+        for (const char *location : { "config", "legacy", "data" }) {
             const QString base = root(QLatin1String(location));
             if (!QFileInfo(base).isDir())
                 continue;
@@ -59,8 +59,8 @@ private:
                 QFile file(path);
                 file.open(QIODevice::ReadOnly);
                 entries.append(QLatin1String(location) + QLatin1Char(':')
-                               + QDir(base).relativeFilePath(path) + QLatin1Char('=')
-                               + QString::fromUtf8(file.readAll()));
+                    + QDir(base).relativeFilePath(path) + QLatin1Char('=')
+                    + QString::fromUtf8(file.readAll()));
             }
         }
         entries.sort();
@@ -86,9 +86,10 @@ private Q_SLOTS:
         QVERIFY(UserPaths::createDataDirectory());
         const QFileInfo info(UserPaths::dataDirectory());
         QVERIFY(info.isDir());
-        QCOMPARE(int(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)),
-                 0);
+        QCOMPARE(int(info.permissions()
+                     & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                         | QFile::WriteOther | QFile::ExeOther)),
+            0);
         QVERIFY(info.permissions().testFlag(QFile::ExeOwner));
         // A second call finds it and succeeds.
         QVERIFY(UserPaths::createDataDirectory());
@@ -104,42 +105,43 @@ private Q_SLOTS:
         QTest::addColumn<int>("warnings");
 
         QTest::newRow("old config folder moves and goes")
-            << QStringList{"config:quillor.conf", "config:telegram.conf"}
-            << QStringList{"data:quillor.conf=config", "data:telegram.conf=config"} << false
+            << QStringList { "config:quillor.conf", "config:telegram.conf" }
+            << QStringList { "data:quillor.conf=config", "data:telegram.conf=config" } << false
             << false << 0;
         QTest::newRow("both old places: config copy wins, legacy stays")
-            << QStringList{"config:quillor.conf", "legacy:quillor.conf"}
-            << QStringList{"data:quillor.conf=config", "legacy:quillor.conf=legacy"} << false
+            << QStringList { "config:quillor.conf", "legacy:quillor.conf" }
+            << QStringList { "data:quillor.conf=config", "legacy:quillor.conf=legacy" } << false
             << true << 0;
         QTest::newRow("existing target is kept, nothing moves")
-            << QStringList{"config:quillor.conf", "data:quillor.conf", "config:telegram.conf"}
-            << QStringList{"config:quillor.conf=config", "data:quillor.conf=data",
-                           "data:telegram.conf=config"}
+            << QStringList { "config:quillor.conf", "data:quillor.conf", "config:telegram.conf" }
+            << QStringList { "config:quillor.conf=config", "data:quillor.conf=data",
+                   "data:telegram.conf=config" }
             << true << false << 0;
         QTest::newRow("empty old config folder removed")
-            << QStringList{"config:"} << QStringList{} << false << false << 0;
+            << QStringList { "config:" } << QStringList {} << false << false << 0;
         QTest::newRow("legacy folders move whole")
-            << QStringList{"legacy:telegram.conf", "legacy:tdlib/34600/db.sqlite",
-                           "legacy:tdlib/34600/files/a.jpg", "legacy:skins/blue/skin.conf"}
-            << QStringList{"data:skins/blue/skin.conf=legacy", "data:tdlib/34600/db.sqlite=legacy",
-                           "data:tdlib/34600/files/a.jpg=legacy", "data:telegram.conf=legacy"}
+            << QStringList { "legacy:telegram.conf", "legacy:tdlib/34600/db.sqlite",
+                   "legacy:tdlib/34600/files/a.jpg", "legacy:skins/blue/skin.conf" }
+            << QStringList { "data:skins/blue/skin.conf=legacy",
+                   "data:tdlib/34600/db.sqlite=legacy", "data:tdlib/34600/files/a.jpg=legacy",
+                   "data:telegram.conf=legacy" }
             << false << false << 0;
         QTest::newRow("unknown legacy files stay with their folder")
-            << QStringList{"legacy:quillor.conf", "legacy:notes.txt"}
-            << QStringList{"data:quillor.conf=legacy", "legacy:notes.txt=legacy"} << false << true
-            << 0;
+            << QStringList { "legacy:quillor.conf", "legacy:notes.txt" }
+            << QStringList { "data:quillor.conf=legacy", "legacy:notes.txt=legacy" } << false
+            << true << 0;
         QTest::newRow("existing tdlib folder is not merged")
-            << QStringList{"legacy:tdlib/old/db", "data:tdlib/new/db"}
-            << QStringList{"data:tdlib/new/db=data", "legacy:tdlib/old/db=legacy"} << false << true
-            << 0;
+            << QStringList { "legacy:tdlib/old/db", "data:tdlib/new/db" }
+            << QStringList { "data:tdlib/new/db=data", "legacy:tdlib/old/db=legacy" } << false
+            << true << 0;
         QTest::newRow("other names in the old config folder stay")
-            << QStringList{"config:tdlib/x", "config:quillor.conf"}
-            << QStringList{"config:tdlib/x=config", "data:quillor.conf=config"} << true << false
+            << QStringList { "config:tdlib/x", "config:quillor.conf" }
+            << QStringList { "config:tdlib/x=config", "data:quillor.conf=config" } << true << false
             << 0;
         QTest::newRow("move failure leaves everything, warns per item")
-            << QStringList{"datafile", "config:quillor.conf", "legacy:tdlib/db"}
-            << QStringList{"config:quillor.conf=config", "legacy:tdlib/db=legacy"} << true << true
-            << 2;
+            << QStringList { "datafile", "config:quillor.conf", "legacy:tdlib/db" }
+            << QStringList { "config:quillor.conf=config", "legacy:tdlib/db=legacy" } << true
+            << true << 2;
     }
 
     void migrate()
@@ -181,10 +183,10 @@ private Q_SLOTS:
         QCOMPARE(s_warnings.size(), warnings);
         for (const QString &warning : std::as_const(s_warnings))
             QVERIFY2(warning.startsWith(QStringLiteral("quillor: no se pudo mover ")
-                                        + root(QStringLiteral("config")))
-                         || warning.startsWith(QStringLiteral("quillor: no se pudo mover ")
-                                               + root(QStringLiteral("legacy"))),
-                     qPrintable(warning));
+                         + root(QStringLiteral("config")))
+                    || warning.startsWith(QStringLiteral("quillor: no se pudo mover ")
+                        + root(QStringLiteral("legacy"))),
+                qPrintable(warning));
         clearAll();
     }
 
