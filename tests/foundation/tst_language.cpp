@@ -154,72 +154,70 @@ private Q_SLOTS:
         QCOMPARE(languages.value(16).second, QStringLiteral("Русский"));
         QCOMPARE(languages.value(20).second, QStringLiteral("한국어"));
     }
-}
 
     void names_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("qt");
-    QTest::newRow("cat") << "cat"
-                         << "ca_ES"
-                         << "ca";
-    QTest::newRow("va shares catalan") << "va"
-                                       << "ca_ES"
-                                       << "ca";
-    QTest::newRow("gl uses spanish") << "gl"
-                                     << "gl_ES"
-                                     << "es";
-    QTest::newRow("es_419") << "es_419"
-                            << "es_419"
-                            << "es";
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "pt_BR"
-                           << "pt_BR";
-    QTest::newRow("zh_TW") << "zh_TW"
-                           << "zh_TW"
-                           << "zh_TW";
-    QTest::newRow("ko") << "ko"
-                        << "ko_KR"
-                        << "ko";
-    QTest::newRow("id has no toolkit translation") << "id"
-                                                   << "id_ID"
-                                                   << "";
-    QTest::newRow("vi has no toolkit translation") << "vi"
-                                                   << "vi_VN"
-                                                   << "";
-    QTest::newRow("unknown code") << "xx"
-                                  << "en_GB"
-                                  << "";
-    QTest::newRow("case matters") << "DE"
-                                  << "en_GB"
-                                  << "";
-    QTest::newRow("ca is not a code") << "ca"
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("cat") << "cat"
+                             << "ca_ES"
+                             << "ca";
+        QTest::newRow("va shares catalan") << "va"
+                                           << "ca_ES"
+                                           << "ca";
+        QTest::newRow("gl uses spanish") << "gl"
+                                         << "gl_ES"
+                                         << "es";
+        QTest::newRow("es_419") << "es_419"
+                                << "es_419"
+                                << "es";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "pt_BR"
+                               << "pt_BR";
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "zh_TW"
+                               << "zh_TW";
+        QTest::newRow("ko") << "ko"
+                            << "ko_KR"
+                            << "ko";
+        QTest::newRow("id has no toolkit translation") << "id"
+                                                       << "id_ID"
+                                                       << "";
+        QTest::newRow("vi has no toolkit translation") << "vi"
+                                                       << "vi_VN"
+                                                       << "";
+        QTest::newRow("unknown code") << "xx"
                                       << "en_GB"
                                       << "";
-    QTest::newRow("empty") << ""
-                           << "en_GB"
-                           << "";
-}
+        QTest::newRow("case matters") << "DE"
+                                      << "en_GB"
+                                      << "";
+        QTest::newRow("ca is not a code") << "ca"
+                                          << "en_GB"
+                                          << "";
+        QTest::newRow("empty") << ""
+                               << "en_GB"
+                               << "";
+    }
 
-void names()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, locale);
-    QFETCH(QString, qt);
-    QCOMPARE(Language::localeName(code), locale);
-    QCOMPARE(Language::qtName(code), qt);
-}
+    void names()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, locale);
+        QFETCH(QString, qt);
+        QCOMPARE(Language::localeName(code), locale);
+        QCOMPARE(Language::qtName(code), qt);
+    }
 
-void qtTranslationsProgramFirst()
-{
-    const QStringList directories = Language::qtTranslationDirectories();
-    QCOMPARE(directories,
-        (QStringList { dataPath(QStringLiteral("translations")),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath) }));
-}
-}
-;
+    void qtTranslationsProgramFirst()
+    {
+        const QStringList directories = Language::qtTranslationDirectories();
+        QCOMPARE(directories,
+            (QStringList { dataPath(QStringLiteral("translations")),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath) }));
+    }
+};
 
 QUILLOR_TEST_MAIN(TestLanguage)
 #include "tst_language.moc"
