@@ -132,8 +132,8 @@ QImage SkinImages::trayUp()
 QImage SkinImages::trayChat()
 {
     return paint({16, 16}, [](QPainter &, SkinPainter &s) {
-        s.buddy(QRectF(0.8, 4.6, 10.4, 10.9), SkinStyle::online(), 1.0);
-        s.bubble(QRectF(5.6, 0.6, 9.9, 8.8), SkinStyle::paper(), 1.0);
+        s.buddy(QRectF(0.7, 6.0, 9.0, 9.5), SkinStyle::online(), 1.0);
+        s.bubble(QRectF(4.8, 0.6, 10.7, 8.6), SkinStyle::paper(), 1.0);
     });
 }
 
@@ -150,15 +150,15 @@ QImage SkinImages::nudge()
     return paint({19, 19}, [](QPainter &p, SkinPainter &s) {
         // A figure caught shaking: a faint copy trails it, motion marks on the other side.
         p.setOpacity(0.38);
-        s.buddy(QRectF(1.6, 1.5, 11, 16.8), SkinStyle::online(), 1.0);
+        s.buddy(QRectF(0.8, 1.5, 11, 16.8), SkinStyle::online(), 1.0);
         p.setOpacity(1.0);
-        s.buddy(QRectF(5.0, 1.5, 11, 16.8), SkinStyle::online(), 1.0);
-        QPen pen(SkinStyle::alert().base, 1.4);
+        s.buddy(QRectF(3.8, 1.5, 11, 16.8), SkinStyle::online(), 1.0);
+        QPen pen(SkinStyle::away().dark, 1.3);
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(13.0, 2.5, 5, 8), -50 * 16, 100 * 16);
-        p.drawArc(QRectF(13.5, 9.5, 5, 8), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(10.6, 5.0, 5.4, 10), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(11.9, 3.0, 6.2, 14), -48 * 16, 96 * 16);
     });
 }
 
