@@ -101,7 +101,9 @@ bool LoginAnimation::write(const QList<QImage> &frames, const QString &path, QSt
         args << name;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    args << QStringLiteral("MNG:") + path;
+    // No time stamps, so drawing the same frames again gives the same file.
+    args << QStringLiteral("-define") << QStringLiteral("png:exclude-chunks=date,time") << QStringLiteral("-strip")
+         << QStringLiteral("MNG:") + path;
     QProcess process;
     process.start(program, args);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
