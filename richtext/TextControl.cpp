@@ -1,0 +1,182 @@
+#include "richtext/TextControl.h"
+
+#include "foundation/AppFontFamily.h"
+#include "foundation/Settings.h"
+#include "richtext/Emoticons.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+QFont itemFont(const QString &family, int pointSize, int weight)
+{
+    return QFont(family, pointSize, Settings::skinFontWeight(weight), false);
+}
+
+// Integer division rounding toward minus infinity.
+int floorHalf(int value)
+{
+    return value >= 0 ? value / 2 : -((-value + 1) / 2);
+}
+
+} // namespace
+
+TextControl::TextControl()
+    : m_family(appFontFamily())
+    , m_metrics(QFont(appFontFamily(), 10, 400, false))
+{
+    m_naturalWidth = Emoticons::widthWithMarks(m_metrics, m_markup);
+    setGeometry(0, 0, 0);
+}
+
+void TextControl::setBorder(bool on)
+{
+    m_padLeft = on ? 2 : 0;
+    m_padExtra = on ? 6 : 0;
+    m_padRight = on ? 2 : 0;
+    m_padTop = on ? 2 : 0;
+    m_padBottom = on ? 3 : 0;
+}
+
+void TextControl::refreshMarkup()
+{
+    m_markup = Emoticons::emojisToMarks(m_text);
+    m_naturalWidth = Emoticons::widthWithMarks(m_metrics, m_markup);
+}
+
+int TextControl::textWidth() const
+{
+    return m_width - m_padLeft - m_padRight;
+}
+
+void TextControl::elideText()
+{
+    const int available = textWidth();
+    if (available == m_elidedFor)
+        return;
+    m_elidedFor = available;
+    m_elided = Emoticons::elide(m_metrics, m_markup, available);
+}
+
+void TextControl::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    refreshMarkup();
+    m_elidedFor = -1;
+    elideText();
+}
+
+void TextControl::setFont(const QString &family, int pointSize, int weight)
+{
+    m_family = family;
+    m_pointSize = pointSize;
+    m_weight = weight;
+    m_metrics = QFontMetrics(itemFont(family, pointSize, weight));
+    refreshMarkup();
+    m_elidedFor = -1;
+}
+
+void TextControl::setColor(int red, int green, int blue)
+{
+    m_red = red;
+    m_green = green;
+    m_blue = blue;
+}
+
+void TextControl::setGeometry(int x, int y, int maxWidth)
+{
+    m_width = std::min(maxWidth, m_padLeft + m_padRight + m_naturalWidth + m_padExtra);
+    m_x = x;
+    m_y = y;
+    elideText();
+}
+
+void TextControl::setWidth(int width)
+{
+    m_width = std::min(width, m_padLeft + m_naturalWidth + m_padExtra + m_padRight);
+}
+
+int TextControl::height() const
+{
+    return m_metrics.height() + m_padTop + m_padBottom;
+}
+
+int TextControl::y() const
+{
+    return m_y;
+}
+
+int TextControl::width() const
+{
+    return m_width;
+}
+
+void TextControl::setFocused(bool focused)
+{
+    m_focused = focused;
+}
+
+void TextControl::setSelected(bool selected)
+{
+    m_selected = selected;
+}
+
+void TextControl::setActive(bool active)
+{
+    m_active = active;
+}
+
+void TextControl::setUnderline(bool underline)
+{
+    m_underline = underline;
+}
+
+void TextControl::paint(QPainter *painter) const
+{
+    const int h = height();
+    if (m_selected)
+        painter->fillRect(m_x, m_y, m_width, h,
+                          m_focused ? QColor(10, 36, 106) : QColor(212, 208, 200));
+
+    if ((m_selected && m_focused) || (!m_selected && m_active && m_focused)) {
+        painter->setPen(QPen(m_selected ? QColor(245, 219, 149) : QColor(m_red, m_green, m_blue), 1));
+        for (int c = 0; c < m_width; ++c) {
+            if (c % 2 == 0)
+                painter->drawPoint(m_x + c, m_y + h - 1);
+            if ((h + c) % 2 != 0)
+                painter->drawPoint(m_x + c, m_y);
+        }
+        for (int r = 0; r < h; ++r) {
+            if ((h - r) % 2 != 0)
+                painter->drawPoint(m_x, m_y + r);
+            if ((m_width + r) % 2 == 0)
+                painter->drawPoint(m_x + m_width - 1, m_y + r);
+        }
+    }
+
+    QColor pen(m_red, m_green, m_blue);
+    if (m_selected)
+        pen = m_focused ? QColor(255, 255, 254) : QColor(Qt::black);
+    painter->setPen(pen);
+
+    QFont font = itemFont(m_family, m_pointSize, m_weight);
+    font.setUnderline(m_underline);
+    painter->setFont(font);
+
+    Emoticons::draw(*painter, m_x + m_padLeft + 1, m_y + m_padTop + m_metrics.ascent(), m_y, h,
+                    m_elided);
+}
+
+void TextControl::paintIcon(QPainter *painter, QPixmap *pixmap) const
+{
+    if (!pixmap)
+        return;
+    painter->drawPixmap(m_x - pixmap->width() - 3, m_y + floorHalf(height() - pixmap->height()),
+                        *pixmap);
+}
