@@ -4,6 +4,7 @@
 #include "SkinStyle.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
