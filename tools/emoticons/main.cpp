@@ -487,21 +487,24 @@ void rose(QPainter &p)
 
 void wiltedrose(QPainter &p)
 {
-    QPainterPath stem(QPointF(9.5, 18));
-    stem.quadTo(10, 9, 14.5, 6.5);
-    p.setPen(pen(QColor(110, 110, 40), 1.4));
+    QPainterPath stem(QPointF(6, 18.5));
+    stem.cubicTo(6, 10, 8, 3, 12.5, 3);
+    stem.quadTo(15.5, 3.2, 15, 7.5);
+    p.setPen(pen(QColor(100, 110, 30), 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(stem);
-    leaf(p, {10, 14}, {5, 15.5}, 1.6);
+    leaf(p, {6.3, 13}, {1.5, 15.5}, 1.5);
+    leaf(p, {7, 9}, {10.5, 12}, 1.4);
+    // the bloom hangs head down
     p.save();
-    p.translate(13.5, 8.5);
-    p.rotate(140);
+    p.translate(14.5, 11.5);
+    p.rotate(170);
     p.translate(-9.5, -6);
-    roseHead(p, QColor(200, 120, 110), QColor(120, 40, 50), QColor(70, 20, 20));
+    roseHead(p, QColor(205, 110, 130), QColor(140, 30, 60), QColor(80, 10, 30));
     p.restore();
-    p.setPen(pen(QColor(70, 20, 20), 0.7));
-    p.setBrush(QColor(150, 60, 60));
-    p.drawEllipse(QRectF(3.5, 16, 3, 2));
+    p.setPen(pen(QColor(80, 10, 30), 0.7));
+    p.setBrush(QColor(165, 60, 85));
+    p.drawEllipse(QRectF(11, 16.3, 3.2, 2));
 }
 
 // ---- things --------------------------------------------------------------
@@ -806,49 +809,51 @@ void emgirl(QPainter &p)
     person(p, QColor(250, 110, 180), QColor(160, 30, 100), QColor(230, 170, 40), true);
 }
 
-// A figure with open arms, ready to hug.
+// A figure with its arms held open for a hug, and a little heart.
 void hugger(QPainter &p, const QColor &color, const QColor &line, const QColor &hair,
             bool longHair)
 {
     QPainterPath arms;
-    arms.moveTo(0.8, 6);
-    arms.quadTo(3, 12, 9.5, 11);
-    arms.quadTo(16, 12, 18.2, 6);
-    p.setPen(QPen(line, 3.4, Qt::SolidLine, Qt::RoundCap));
+    arms.moveTo(1.3, 8.5);
+    arms.quadTo(2, 13, 9.5, 12.8);
+    arms.quadTo(17, 13, 17.7, 8.5);
+    p.setPen(QPen(line, 3.3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(arms);
-    p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arms);
-    QPainterPath body(QPointF(5.5, 18.5));
-    body.quadTo(5, 10, 9.5, 10);
-    body.quadTo(14, 10, 13.5, 18.5);
+    p.setPen(pen(QColor(170, 110, 60), 0.6));
+    p.setBrush(QColor(255, 215, 180));
+    p.drawEllipse(QRectF(0.2, 6.2, 2.6, 2.6));
+    p.drawEllipse(QRectF(16.2, 6.2, 2.6, 2.6));
+    QPainterPath body(QPointF(5, 19));
+    body.quadTo(4.8, 11.5, 9.5, 11.5);
+    body.quadTo(14.2, 11.5, 14, 19);
     body.closeSubpath();
     p.setPen(pen(line, 1));
     p.setBrush(color);
     p.drawPath(body);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 215, 180));
-    p.drawEllipse(QRectF(-0.3, 3.8, 2.6, 2.6));
-    p.drawEllipse(QRectF(16.7, 3.8, 2.6, 2.6));
     if (longHair) {
         p.setPen(pen(hair.darker(150), 0.8));
         p.setBrush(hair);
-        p.drawRoundedRect(QRectF(5.3, 1.2, 8.4, 9), 3.5, 3.5);
+        p.drawRoundedRect(QRectF(5.3, 2.2, 8.4, 9.8), 3.5, 3.5);
     }
     face(p, QColor(255, 235, 205), QColor(240, 185, 135), QColor(170, 110, 60),
-         QRectF(6, 1.5, 7, 7.5));
-    QPainterPath top(QPointF(5.8, 5));
-    top.cubicTo(5.5, 0, 13.5, 0, 13.2, 5);
-    top.quadTo(9.5, 2.5, 5.8, 5);
+         QRectF(6, 3, 7, 8));
+    QPainterPath top(QPointF(5.7, 6.5));
+    top.cubicTo(5.4, 1.2, 13.6, 1.2, 13.3, 6.5);
+    top.quadTo(9.5, 4, 5.7, 6.5);
     top.closeSubpath();
     p.setPen(pen(hair.darker(150), 0.7));
     p.setBrush(hair);
     p.drawPath(top);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawEllipse(QRectF(7.8, 4.8, 1.2, 1.5));
-    p.drawEllipse(QRectF(10, 4.8, 1.2, 1.5));
-    arc(p, {8.3, 7}, {9.5, 8}, {10.7, 7}, QColor(150, 60, 40), 0.8);
+    p.drawEllipse(QRectF(7.8, 6.5, 1.2, 1.5));
+    p.drawEllipse(QRectF(10, 6.5, 1.2, 1.5));
+    arc(p, {8.3, 8.8}, {9.5, 9.9}, {10.7, 8.8}, QColor(150, 60, 40), 0.8);
+    heart(p, heartPath(16, 0.6, 5.2, 4.8), QColor(255, 140, 150), QColor(220, 0, 40),
+          QColor(150, 0, 30));
 }
 
 void dudehug(QPainter &p)
@@ -1140,29 +1145,36 @@ void embuddy(QPainter &p)
 
 void handcuffs(QPainter &p)
 {
-    const QColor line(60, 60, 70);
-    auto cuff = [&p, &line](const QRectF &r) {
+    const QColor line(45, 45, 55), shine(230, 230, 245);
+    auto cuff = [&](const QRectF &r) {
         QPainterPath ring;
         ring.addEllipse(r);
-        ring.addEllipse(r.adjusted(1.8, 1.8, -1.8, -1.8));
+        ring.addEllipse(r.adjusted(2.1, 2.1, -2.1, -2.1));
         QLinearGradient g(r.topLeft(), r.bottomRight());
-        g.setColorAt(0, QColor(240, 240, 250));
-        g.setColorAt(1, QColor(120, 120, 135));
-        p.setPen(pen(line, 0.8));
+        g.setColorAt(0, QColor(245, 245, 255));
+        g.setColorAt(1, QColor(105, 105, 120));
+        p.setPen(pen(line, 0.9));
         p.setBrush(g);
         p.drawPath(ring);
     };
-    cuff(QRectF(0.8, 6.5, 8, 8));
-    cuff(QRectF(10.2, 6.5, 8, 8));
+    auto link = [&](const QRectF &r) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(line, 1.5));
+        p.drawEllipse(r);
+        p.setPen(pen(shine, 0.6));
+        p.drawEllipse(r);
+    };
+    cuff(QRectF(0.5, 8, 7.5, 9.5));
+    cuff(QRectF(11, 8, 7.5, 9.5));
+    // lock boxes on top of the rings
     p.setPen(pen(line, 0.8));
-    p.setBrush(QColor(200, 200, 210));
-    p.drawEllipse(QRectF(7.3, 3.6, 2.4, 2.4));
-    p.drawEllipse(QRectF(9.3, 3.6, 2.4, 2.4));
-    p.drawRect(QRectF(3.8, 5, 2, 2));
-    p.drawRect(QRectF(13.2, 5, 2, 2));
-    p.setPen(pen(line, 1));
-    p.drawLine(QPointF(5.5, 5.5), QPointF(7.3, 4.8));
-    p.drawLine(QPointF(11.7, 4.8), QPointF(13.5, 5.5));
+    p.setBrush(QColor(150, 150, 165));
+    p.drawRoundedRect(QRectF(2.5, 5.5, 3.5, 3.5), 0.7, 0.7);
+    p.drawRoundedRect(QRectF(13, 5.5, 3.5, 3.5), 0.7, 0.7);
+    // a short chain from box to box
+    link(QRectF(5.3, 5.8, 3.6, 2.4));
+    link(QRectF(8.3, 5.2, 2.4, 3.4));
+    link(QRectF(10.1, 5.8, 3.6, 2.4));
 }
 
 struct Icon
