@@ -1,0 +1,1995 @@
+#include "richtext/MessageView.h"
+
+#include "foundation/AppFontFamily.h"
+#include "foundation/DataDirectory.h"
+#include "richtext/Emoticons.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTextLayout>
+#include <QVarLengthArray>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int MarkWidth = 19;
+constexpr int TextImageLimit = 50000;
+constexpr int NaturalWidthLimit = 50000;
+constexpr int AdvanceLimit = 5000;
+// Longest piece of text measured by one text layout; cursor positions cost
+// more the further they lie from the start of their layout.
+constexpr int MeasureChunk = 96;
+const QChar KeySeparator(0x001F);
+
+inline bool isMarkAt(const QString &text, int i)
+{
+    return i + 3 < text.size() && text.at(i) == u' ' && text.at(i + 1) == u'\r'
+           && text.at(i + 3) == u' ';
+}
+
+// "http://", "https://" or "www." followed by everything up to white space.
+const QRegularExpression &linkPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(?:https?://|www\\.)[^\\s]+"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+bool mayHoldLink(const QString &text)
+{
+    return text.contains(QLatin1String("://"))
+           || text.contains(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
+struct Replacement
+{
+    const char *code;
+    char key;
+};
+
+// Emoticon codes in the order they are replaced; earlier codes take precedence.
+const Replacement replacements[] = {
+    {":-)", ')'}, {":)", ')'},
+    {":-D", 'd'}, {":-d", 'd'}, {":D", 'd'}, {":d", 'd'}, {":->", 'd'}, {":>", 'd'},
+    {":-O", 'o'}, {":-o", 'o'}, {":O", 'o'}, {":o", 'o'},
+    {":-p", 'p'}, {":-P", 'p'}, {":p", 'p'}, {":P", 'p'},
+    {";-)", ';'}, {";)", ';'},
+    {":-(", '('}, {":(", '('}, {":-<", '('}, {":<", '('},
+    {":-S", 's'}, {":-s", 's'}, {":S", 's'}, {":s", 's'},
+    {"(6)", '6'},
+    {":-|", '|'}, {":|", '|'},
+    {"(8)", '8'},
+    {":'(", '\''},
+    {":-@", 'a'}, {":@", 'a'},
+    {":-$", '$'}, {":$", '$'},
+    {"(@)", '@'}, {"(~)", '~'}, {"(%)", '%'}, {"(?)", 'h'}, {"(#)", '#'}, {"(^)", '^'},
+    {"({)", '{'}, {"(})", '}'}, {"(&)", '&'},
+    {":-[", '['}, {":[", '['},
+    {"(*)", '*'},
+    {"(A)", 'A'}, {"(a)", 'A'}, {"(B)", 'B'}, {"(b)", 'B'}, {"(C)", 'C'}, {"(c)", 'C'},
+    {"(D)", 'D'}, {"(d)", 'D'}, {"(E)", 'E'}, {"(e)", 'E'}, {"(F)", 'F'}, {"(f)", 'F'},
+    {"(G)", 'G'}, {"(g)", 'G'}, {"(H)", 'H'}, {"(h)", 'H'}, {"(I)", 'I'}, {"(i)", 'I'},
+    {"(K)", 'K'}, {"(k)", 'K'}, {"(L)", 'L'}, {"(l)", 'L'}, {"(M)", 'M'}, {"(m)", 'M'},
+    {"(N)", 'N'}, {"(n)", 'N'}, {"(O)", 'O'}, {"(o)", 'O'}, {"(P)", 'P'}, {"(p)", 'P'},
+    {"(R)", 'R'}, {"(r)", 'R'}, {"(S)", 'S'}, {"(s)", 'S'}, {"(T)", 'T'}, {"(t)", 'T'},
+    {"(U)", 'U'}, {"(u)", 'U'}, {"(W)", 'W'}, {"(w)", 'W'}, {"(X)", 'X'}, {"(x)", 'X'},
+    {"(Y)", 'Y'}, {"(y)", 'Y'}, {"(Z)", 'Z'}, {"(z)", 'Z'},
+};
+constexpr int ReplacementCount = int(sizeof(replacements) / sizeof(replacements[0]));
+static_assert(ReplacementCount == 93, "every emoticon code has its replacement");
+
+struct ReplacementTable
+{
+    QString codes[ReplacementCount];
+    QString marks[ReplacementCount];
+    // Per first character (':' ';' '('), the replacements starting with it.
+    QList<int> byFirst[3];
+};
+
+const ReplacementTable &replacementTable()
+{
+    static const ReplacementTable table = [] {
+        ReplacementTable t;
+        for (int i = 0; i < ReplacementCount; ++i) {
+            t.codes[i] = QString::fromLatin1(replacements[i].code);
+            t.marks[i] = Emoticons::mark(QLatin1Char(replacements[i].key));
+            const char first = replacements[i].code[0];
+            t.byFirst[first == ':' ? 0 : first == ';' ? 1 : 2].append(i);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Emoticon image names in the order the view loads them.
+const char *const emoticonNames[] = {
+    "sun",   "help",      "handcuffs", "rainbow",  "smilep",     "angel",   "beer",
+    "emcup", "coctail",   "email",     "rose",     "gift",       "emhottie", "embulb",
+    "lips",  "love",      "embuddy",   "thumbd",   "emclock",    "photo",   "emsleep",
+    "emphone", "unlove",  "wiltedrose", "emgirl",  "thumbu",     "emboy",   "dudehug",
+    "girlhug", "cake",    "film",      "devil",    "disgust",    "crooked", "wink",
+    "angry", "embaressed", "bowwow",   "emnote",   "crysmile",   "sad",     "smileo",
+    "smiled", "smile",    "vampire",   "emcat",    "emstar",
+};
+static_assert(sizeof(emoticonNames) / sizeof(emoticonNames[0]) == 47, "47 emoticon images");
+
+// Strong direction of a code point: 1 right to left, 0 left to right (numbers
+// included, they read left to right), -1 neutral.
+int strongClass(char32_t ucs4)
+{
+    if (ucs4 < 0x0590) {
+        if ((ucs4 >= 'A' && ucs4 <= 'Z') || (ucs4 >= 'a' && ucs4 <= 'z') || (ucs4 >= '0' && ucs4 <= '9'))
+            return 0;
+        if (ucs4 < 0x00C0)
+            return -1;
+    }
+    switch (QChar::direction(ucs4)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return 1;
+    case QChar::DirL:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirLRI:
+    case QChar::DirEN:
+    case QChar::DirAN:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+char32_t codePointAt(const QString &text, int i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    return c.unicode();
+}
+
+bool holdsRightToLeft(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).unicode() < 0x0590)
+            continue;
+        if (strongClass(codePointAt(text, i)) == 1)
+            return true;
+    }
+    return false;
+}
+
+QString withoutMarks(const QString &text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        if (isMarkAt(text, i)) {
+            i += 4;
+        } else {
+            plain += text.at(i);
+            ++i;
+        }
+    }
+    return plain;
+}
+
+// True when a cut before position i would split a character: a surrogate
+// pair or a base character and its combining marks.
+bool insideCharacter(const QString &text, int i)
+{
+    if (i <= 0 || i >= text.size())
+        return false;
+    const QChar c = text.at(i);
+    if (c.isLowSurrogate() && text.at(i - 1).isHighSurrogate())
+        return true;
+    return c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining
+           || c.category() == QChar::Mark_Enclosing;
+}
+
+// Logical advances of plain text: out[k] is the width of its first k
+// characters, read in logical order whatever the direction of the text, so
+// the widths only grow. Direction runs are measured each in a layout of its
+// own direction; long runs are cut into pieces at spaces.
+void logicalAdvances(const QString &plain, const QFont &font, bool bidi, qreal *out)
+{
+    const int count = plain.size();
+    out[0] = 0;
+    int pos = 0;
+    qreal base = 0;
+    while (pos < count) {
+        int end = count;
+        bool rightToLeft = false;
+        if (bidi) {
+            int runClass = -1;
+            int i = pos;
+            for (; i < count; ++i) {
+                const QChar c = plain.at(i);
+                if (c.isLowSurrogate())
+                    continue;
+                const int cls = strongClass(codePointAt(plain, i));
+                if (cls < 0)
+                    continue;
+                if (runClass < 0)
+                    runClass = cls;
+                else if (cls != runClass)
+                    break;
+            }
+            end = i;
+            rightToLeft = runClass == 1;
+        }
+        if (end - pos > MeasureChunk) {
+            int cut = pos + MeasureChunk;
+            const int space = plain.lastIndexOf(QLatin1Char(' '), cut - 1);
+            if (space >= pos + MeasureChunk / 2)
+                cut = space + 1;
+            while (cut < end && insideCharacter(plain, cut))
+                ++cut;
+            end = cut;
+        }
+        const int length = end - pos;
+        QTextLayout layout(plain.mid(pos, length), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000000);
+        layout.endLayout();
+        const qreal x0 = line.cursorToX(0);
+        for (int k = 1; k <= length; ++k)
+            out[pos + k] = base + std::abs(line.cursorToX(k) - x0);
+        base = out[end];
+        pos = end;
+    }
+}
+
+// Count of characters of s (length n) that fit width a under the width
+// function w: probes, bisection, whole marks, then a break after a space.
+template <typename Width>
+int fitCount(const QString &s, int n, int a, Width w)
+{
+    int lo = 0;
+    int hi = n;
+    bool probeFailed = false;
+    if (n >= 33) {
+        int p = 32;
+        while (p < n) {
+            if (w(p) > a) {
+                hi = p;
+                probeFailed = true;
+                break;
+            }
+            lo = p;
+            if (2 * p < n)
+                p *= 2;
+            else
+                break;
+        }
+    }
+    if (!probeFailed) {
+        if (w(n) <= a)
+            return n;
+        hi = n;
+    }
+    while (lo + 1 < hi) {
+        const int mid = (lo + hi) / 2;
+        if (w(mid) > a)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    const int c = hi;
+    auto isReturn = [&](int i) { return i >= 0 && i < n && s.at(i) == u'\r'; };
+    int candidate;
+    if (isReturn(c))
+        candidate = w(c + 3) <= a ? c + 3 : c - 1;
+    else if (c > 0 && isReturn(c - 1))
+        candidate = w(c + 2) <= a ? c + 2 : c - 2;
+    else if (c > 1 && isReturn(c - 2))
+        candidate = w(c + 1) <= a ? c + 1 : c - 3;
+    else if (isReturn(c + 1))
+        candidate = w(c + 4) <= a ? c + 4 : c;
+    else
+        candidate = c;
+    while (candidate >= 2 && w(candidate) > a) {
+        const int space = s.lastIndexOf(QLatin1Char(' '), candidate - 2);
+        if (space < 0) {
+            candidate -= 1;
+            break;
+        }
+        if (space + 1 < n && s.at(space + 1) == u'\r')
+            candidate = space;
+        else
+            candidate = space + 1;
+    }
+    return std::max(candidate, 1);
+}
+
+QCursor iBeamCursor()
+{
+    QImage image(7, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRgb black = qRgba(0, 0, 0, 255);
+    for (int x : {0, 1, 2, 4, 5, 6}) {
+        image.setPixel(x, 0, black);
+        image.setPixel(x, 15, black);
+    }
+    for (int y = 1; y <= 14; ++y)
+        image.setPixel(3, y, black);
+    return QCursor(QPixmap::fromImage(image), 3, 7);
+}
+
+QCursor arrowCursor()
+{
+    static const char *const rows[21] = {
+        ".           ", "..          ", ".+.         ", ".++.        ", ".+++.       ",
+        ".++++.      ", ".+++++.     ", ".++++++.    ", ".+++++++.   ", ".++++++++.  ",
+        ".+++++++++. ", ".++++++.....", ".+++.++.    ", ".++..++.    ", ".+.  .++.   ",
+        "..   .++.   ", ".     .++.  ", "      .++.  ", "       .++. ", "       .++. ",
+        "        ..  ",
+    };
+    QImage image(12, 21, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 21; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            if (rows[y][x] == '.')
+                image.setPixel(x, y, qRgba(0, 0, 0, 255));
+            else if (rows[y][x] == '+')
+                image.setPixel(x, y, qRgba(255, 255, 255, 255));
+        }
+    }
+    return QCursor(QPixmap::fromImage(image), 0, 0);
+}
+
+QString cacheKey(const QString &fontKey, const QString &text)
+{
+    QString key;
+    key.reserve(fontKey.size() + 1 + text.size());
+    key += fontKey;
+    key += KeySeparator;
+    key += text;
+    return key;
+}
+
+} // namespace
+
+QColor mixColor(const QColor &base, const QColor &toward)
+{
+    const qreal r = base.redF() + 0.07 * (toward.redF() - base.redF());
+    const qreal g = base.greenF() + 0.07 * (toward.greenF() - base.greenF());
+    const qreal b = base.blueF() + 0.07 * (toward.blueF() - base.blueF());
+    return QColor::fromRgbF(float(r), float(g), float(b), 1.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Text model
+
+MessageView::MessageView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_MouseTracking);
+    layoutWidth = 800;
+
+    scrollBar = new QScrollBar(Qt::Vertical, this);
+    scrollBar->hide();
+    const int barWidth = scrollBar->sizeHint().width();
+    scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());
+    scrollBarHidden = true;
+    contentHeight = 0;
+    scrollBar->installEventFilter(this);
+    connect(scrollBar, &QScrollBar::valueChanged, this, &MessageView::scrollChange);
+
+    setCursor(iBeamCursor());
+
+    selStartLine = selStartUnit = selEndLine = selEndUnit = -1;
+    selecting = cellSelection = false;
+    setFocusPolicy(Qt::ClickFocus);
+
+    font = QFont(appFontFamily(), 1, 400, false);
+    fontKey = font.key();
+    textColor = QColor(0, 0, 0);
+
+    visualLines.clear();
+    converted = 0;
+    contentHeight = 0;
+    convertPending();
+
+    std::fill(std::begin(emoticonIndex), std::end(emoticonIndex), static_cast<signed char>(-1));
+    for (int i = 0; i < EmoticonCount; ++i)
+        emoticons[i].load(dataPath(QStringLiteral("skins/default/") + QLatin1String(emoticonNames[i])
+                                   + QStringLiteral(".png")));
+    for (const Emoticons::Row &row : Emoticons::table()) {
+        const ushort key = row.key.unicode();
+        if (key >= 128)
+            continue;
+        for (int i = 0; i < EmoticonCount; ++i) {
+            if (row.image == QLatin1String(emoticonNames[i])) {
+                emoticonIndex[key] = static_cast<signed char>(i);
+                break;
+            }
+        }
+    }
+}
+
+MessageView::~MessageView() = default;
+
+QString MessageView::toMarks(const QString &piece)
+{
+    QString result = Emoticons::emojisToMarks(piece);
+    const int n = result.size();
+    const QChar *data = result.constData();
+    bool any = false;
+    for (int i = 0; i < n && !any; ++i)
+        any = data[i] == u':' || data[i] == u';' || data[i] == u'(';
+    if (!any)
+        return result;
+
+    // Only codes present in the text can be replaced: a replacement puts a
+    // mark bounded by spaces in place of its code and so never forms a new
+    // code, so skipping the absent ones leaves the result unchanged.
+    const ReplacementTable &table = replacementTable();
+    bool present[ReplacementCount] = {};
+    for (int i = 0; i < n; ++i) {
+        const QChar c = data[i];
+        const int group = c == u':' ? 0 : c == u';' ? 1 : c == u'(' ? 2 : -1;
+        if (group < 0)
+            continue;
+        const QStringView rest(data + i, n - i);
+        for (int index : table.byFirst[group]) {
+            if (!present[index] && rest.startsWith(table.codes[index]))
+                present[index] = true;
+        }
+    }
+    for (int i = 0; i < ReplacementCount; ++i) {
+        if (present[i])
+            result.replace(table.codes[i], table.marks[i]);
+    }
+    return result;
+}
+
+QString MessageView::textImage(const QString &text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('\r'));
+    plain.remove(QLatin1Char('\n'));
+    if (!mayHoldLink(plain))
+        return toMarks(plain);
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator it = linkPattern().globalMatch(plain);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += toMarks(plain.mid(last, match.capturedStart() - last));
+        result += match.captured();
+        last = match.capturedEnd();
+    }
+    result += toMarks(plain.mid(last));
+    return result;
+}
+
+QList<MessageView::LinkSpan> MessageView::findLinks(const QString &text)
+{
+    QList<LinkSpan> links;
+    if (!mayHoldLink(text))
+        return links;
+    static const QString trailing = QStringLiteral(".,;:!?)\"'\u00BB");
+    QRegularExpressionMatchIterator it = linkPattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        int length = match.capturedLength();
+        const int start = match.capturedStart();
+        while (length > 0 && trailing.contains(text.at(start + length - 1)))
+            --length;
+        if (length >= 5)
+            links.append(LinkSpan{start, length});
+    }
+    return links;
+}
+
+void MessageView::insertText(QString text, int kind, bool last, QString tooltip)
+{
+    auto line = std::make_unique<RealLine>();
+    if (codeMode) {
+        line->text = text;
+        line->text.remove(QLatin1Char('\r'));
+        line->text.remove(QLatin1Char('\n'));
+    } else {
+        const auto found = textImages.constFind(text);
+        if (found != textImages.constEnd()) {
+            line->text = found.value();
+        } else {
+            if (textImages.size() > TextImageLimit)
+                textImages.clear();
+            line->text = textImage(text);
+            textImages.insert(text, line->text);
+        }
+    }
+    line->kind = kind;
+    line->tooltip = tooltip;
+    line->code = codeMode;
+    line->links = findLinks(line->text);
+    appendLine(std::move(line), last);
+}
+
+void MessageView::insertImage(const QPixmap &image, const QString &altText, const QString &key,
+                              bool play, bool last, QString tooltip)
+{
+    auto line = std::make_unique<RealLine>();
+    line->text = altText;
+    line->image = image;
+    line->imageKey = key;
+    line->play = play;
+    line->kind = 1;
+    line->tooltip = tooltip;
+    appendLine(std::move(line), last);
+}
+
+void MessageView::insertTable(const QList<QList<QString>> &rows, const QList<Qt::Alignment> &aligns,
+                              const QString &source, bool last, QString tooltip)
+{
+    auto line = std::make_unique<RealLine>();
+    line->text = source;
+    line->rows = rows;
+    line->aligns = aligns;
+    line->kind = 1;
+    line->tooltip = tooltip;
+    appendLine(std::move(line), last);
+}
+
+void MessageView::appendLine(std::unique_ptr<RealLine> line, bool last)
+{
+    line->font = font;
+    line->fontKey = fontKey;
+    line->color = textColor;
+    line->messageId = messageId;
+    if (line->image.isNull() && line->rows.isEmpty() && holdsRightToLeft(line->text)) {
+        line->bidi = true;
+        line->rightToLeft = withoutMarks(line->text).isRightToLeft();
+    }
+    lines.push_back(std::move(line));
+    if (last) {
+        convertPending();
+        fitWidth();
+    }
+}
+
+void MessageView::setFont(QFont newFont)
+{
+    newFont.setPointSize(11);
+    if (newFont == font)
+        return;
+    font = newFont;
+    fontKey = font.key();
+}
+
+void MessageView::setColor(QColor color)
+{
+    textColor = color;
+}
+
+void MessageView::setColors(const QColor &background, const QColor &link, const QColor &selection)
+{
+    backgroundColor = background;
+    linkColor = link;
+    selectionColor = selection;
+    update();
+}
+
+void MessageView::clear()
+{
+    const bool had = hasSelection();
+    selStartLine = selStartUnit = selEndLine = selEndUnit = -1;
+    selecting = false;
+    cellTable = nullptr;
+    cellSelection = false;
+    if (had)
+        Q_EMIT copyAvailable(false);
+
+    scaledImages.clear();
+    for (const auto &line : lines) {
+        if (!line->scaled.isNull() && line->scaled.cacheKey() != line->image.cacheKey())
+            scaledImages.insert(line->image.cacheKey(), line->scaled);
+    }
+
+    visualLines.clear();
+    lines.clear();
+    converted = 0;
+    if (!scrollFrozen) {
+        topLine = 0;
+        scrollBar->setValue(0);
+    }
+    contentHeight = 0;
+    convertPending();
+    fitWidth();
+    update();
+}
+
+int MessageView::lineCount() const
+{
+    return visualLines.size();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+int MessageView::markedWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int marks = 0;
+    QString plain;
+    bool anyMark = false;
+    const int n = text.size();
+    for (int i = 0; i + 3 < n; ++i) {
+        if (isMarkAt(text, i)) {
+            anyMark = true;
+            break;
+        }
+    }
+    if (!anyMark)
+        return metrics.horizontalAdvance(text);
+    plain.reserve(n);
+    for (int i = 0; i < n;) {
+        if (isMarkAt(text, i)) {
+            ++marks;
+            i += 4;
+        } else {
+            plain += text.at(i);
+            ++i;
+        }
+    }
+    return MarkWidth * marks + metrics.horizontalAdvance(plain);
+}
+
+const MessageView::LineMetrics &MessageView::metricsOf(const RealLine *line)
+{
+    auto found = lineMetrics.constFind(line->fontKey);
+    if (found != lineMetrics.constEnd())
+        return found.value();
+    const QFontMetrics metrics(line->font);
+    return lineMetrics.insert(line->fontKey, LineMetrics{metrics.ascent(), metrics.descent() + 1}).value();
+}
+
+int MessageView::availableWidth(const RealLine *line) const
+{
+    if (line->code)
+        return layoutWidth - 33;
+    if (line->kind == 1)
+        return layoutWidth - 25;
+    return layoutWidth - 12;
+}
+
+int MessageView::naturalWidth(RealLine *line)
+{
+    if (line->measuredWidth >= 0)
+        return line->measuredWidth;
+    const QString key = cacheKey(line->fontKey, line->text);
+    const auto found = naturalWidths.constFind(key);
+    if (found != naturalWidths.constEnd()) {
+        line->measuredWidth = found.value();
+        return line->measuredWidth;
+    }
+    if (naturalWidths.size() > NaturalWidthLimit)
+        naturalWidths.clear();
+    line->measuredWidth = markedWidth(QFontMetrics(line->font), line->text);
+    naturalWidths.insert(key, line->measuredWidth);
+    return line->measuredWidth;
+}
+
+QList<int> MessageView::advances(RealLine *line)
+{
+    if (!line->advanceTable.isEmpty())
+        return line->advanceTable;
+    const QString key = cacheKey(line->fontKey, line->text);
+    const auto found = advanceCache.constFind(key);
+    if (found != advanceCache.constEnd()) {
+        line->advanceTable = found.value();
+        return line->advanceTable;
+    }
+    if (advanceCache.size() > AdvanceLimit)
+        advanceCache.clear();
+    measureAdvances(line);
+    advanceCache.insert(key, line->advanceTable);
+    return line->advanceTable;
+}
+
+void MessageView::measureAdvances(RealLine *line)
+{
+    const QString &text = line->text;
+    const int n = text.size();
+    const QString plain = withoutMarks(text);
+    QVarLengthArray<qreal, 256> widths(plain.size() + 1);
+    logicalAdvances(plain, line->font, line->bidi, widths.data());
+
+    QList<int> table(n + 1);
+    int p = 0;
+    int m = 0;
+    for (int i = 0; i < n;) {
+        table[i] = qRound(widths[p]) + MarkWidth * m;
+        if (isMarkAt(text, i)) {
+            table[i + 1] = table[i + 2] = table[i + 3] = table[i] + 10;
+            ++m;
+            i += 4;
+        } else {
+            ++p;
+            ++i;
+        }
+    }
+    table[n] = qRound(widths[p]) + MarkWidth * m;
+    line->advanceTable = table;
+}
+
+QString MessageView::returnText(const QString &remaining, RealLine *line, VisualLine *row, int offset)
+{
+    const int a = availableWidth(line);
+    const LineMetrics &metrics = metricsOf(line);
+    row->ascent = metrics.ascent;
+    row->descent = metrics.descentPlusOne;
+
+    const int n = remaining.size();
+    if (n == line->text.size() && naturalWidth(line) <= a)
+        return remaining;
+
+    const QList<int> table = advances(line);
+    const int *entry = table.constData();
+    const int base = entry[offset];
+    auto w0 = [&](int k) { return entry[offset + std::min(std::max(k, 0), n)] - base; };
+    int c = fitCount(remaining, n, a, w0);
+    if (c >= 2 && w0(std::min(n, c)) > a - 4) {
+        const QFontMetrics fontMetrics(line->font);
+        if (markedWidth(fontMetrics, remaining.left(c)) > a) {
+            auto w1 = [&](int k) {
+                return markedWidth(fontMetrics, remaining.left(std::min(std::max(k, 0), n)));
+            };
+            c = fitCount(remaining, n, a, w1);
+        }
+    }
+    // Never end a row between the two halves of a surrogate pair.
+    if (c < n && remaining.at(c).isLowSurrogate() && remaining.at(c - 1).isHighSurrogate())
+        c = c >= 2 ? c - 1 : c + 1;
+    if (c >= n)
+        return remaining;
+    return remaining.left(c);
+}
+
+int MessageView::addImageLines(RealLine *line, int y)
+{
+    QSize size = line->image.size();
+    const int widest = layoutWidth < 58 ? 32 : layoutWidth - 25;
+    if (size.width() > widest)
+        size = size.scaled(widest, size.height(), Qt::KeepAspectRatio);
+    return addBlockLines(line, y, size);
+}
+
+int MessageView::addBlockLines(RealLine *line, int y, QSize size)
+{
+    const QFontMetrics metrics(line->font);
+    const int ascent = metrics.ascent();
+    const int descent = metrics.descent();
+    const int d = ascent + descent + 1;
+    const int n = (size.height() + d + 7) / d;
+    if (n <= 0)
+        return y;
+    const int o = -((d * n - size.height() - 8) / 2);
+    for (int k = 0; k < n; ++k) {
+        VisualLine row;
+        row.y = y + k * d;
+        row.ascent = ascent;
+        row.descent = descent + 1;
+        row.line = line;
+        row.blockSize = size;
+        row.blockOffset = o + k * d;
+        if (k == 0) {
+            row.text = line->text;
+            row.start = 0;
+        } else {
+            row.start = line->text.size();
+        }
+        visualLines.append(row);
+    }
+    return y + n * d;
+}
+
+void MessageView::convertPending()
+{
+    int y = contentHeight;
+    const int count = int(lines.size());
+    for (; converted < count; ++converted) {
+        RealLine *line = lines[converted].get();
+        line->firstVisual = visualLines.size();
+        if (!line->image.isNull()) {
+            y = addImageLines(line, y);
+            continue;
+        }
+        if (!line->rows.isEmpty()) {
+            y = addBlockLines(line, y, layoutTable(line));
+            continue;
+        }
+        const bool opensRun = line->code && (converted == 0 || !lines[converted - 1]->code);
+        const bool closesRun = line->code && (converted + 1 == count || !lines[converted + 1]->code);
+        const QString &text = line->text;
+        int offset = 0;
+        while (offset < text.size()) {
+            VisualLine row;
+            row.y = y;
+            row.start = offset;
+            row.line = line;
+            row.text = returnText(offset == 0 ? text : text.mid(offset), line, &row, offset);
+            if (line->code && offset == 0 && opensRun)
+                row.ascent += 3;
+            offset += row.text.size();
+            if (line->code && offset >= text.size() && closesRun)
+                row.descent += 3;
+            y += row.ascent + row.descent;
+            visualLines.append(row);
+        }
+    }
+    contentHeight = y;
+    setScroll();
+}
+
+void MessageView::convertText()
+{
+    visualLines.clear();
+    converted = 0;
+    contentHeight = 0;
+    convertPending();
+}
+
+void MessageView::convertTextKeepingSelection()
+{
+    const bool textSelection = selStartLine >= 0 && selEndLine >= 0
+                               && (selStartLine != selEndLine || selStartUnit != selEndUnit);
+    if (!cellSelection && !textSelection) {
+        convertText();
+        return;
+    }
+    RealLine *startLine = nullptr;
+    RealLine *endLine = nullptr;
+    int startOffset = 0;
+    int endOffset = 0;
+    auto toLineOffset = [this](int rowIndex, int unit, RealLine **line, int *offset) {
+        VisualLine *row = visualLine(rowIndex);
+        if (!row)
+            return;
+        const QList<int> starts = unitStarts(row);
+        const int i = std::max(0, std::min(unit, int(starts.size()) - 1));
+        *line = row->line;
+        *offset = starts.at(i) + row->start;
+    };
+    toLineOffset(selStartLine, selStartUnit, &startLine, &startOffset);
+    toLineOffset(selEndLine, selEndUnit, &endLine, &endOffset);
+
+    convertText();
+
+    if (startLine && endLine) {
+        int startRow = -1, startUnit = 0, endRow = -1, endUnit = 0;
+        fromText(startLine, startOffset, &startRow, &startUnit);
+        fromText(endLine, endOffset, &endRow, &endUnit);
+        if (startRow >= 0 && endRow >= 0) {
+            selStartLine = startRow;
+            selStartUnit = startUnit;
+            selEndLine = endRow;
+            selEndUnit = endUnit;
+            return;
+        }
+    }
+    const bool announce = cellSelection
+                          || (selStartLine >= 0 && selEndLine >= 0
+                              && (selStartLine != selEndLine || selStartUnit != selEndUnit));
+    selStartLine = selStartUnit = selEndLine = selEndUnit = -1;
+    selecting = false;
+    cellTable = nullptr;
+    cellSelection = false;
+    if (announce)
+        Q_EMIT copyAvailable(false);
+}
+
+void MessageView::fitWidth()
+{
+    auto candidate = [this] { return scrollBarHidden ? width() : width() - scrollBar->width(); };
+    int w = candidate();
+    if (w == layoutWidth)
+        return;
+    layoutWidth = w;
+    convertTextKeepingSelection();
+    w = candidate();
+    if (w != layoutWidth) {
+        layoutWidth = w;
+        convertTextKeepingSelection();
+    }
+}
+
+int MessageView::startX(const VisualLine *row) const
+{
+    const RealLine *line = row->line;
+    if (line->code)
+        return 23;
+    if (line->kind == 1)
+        return 19;
+    if (line->kind == 2) {
+        const int x = (layoutWidth - markedWidth(QFontMetrics(line->font), row->text)) / 2;
+        return x < 7 ? 6 : x;
+    }
+    return 6;
+}
+
+MessageView::VisualLine *MessageView::visualLine(int index)
+{
+    if (index < 0 || index >= visualLines.size())
+        return nullptr;
+    return &visualLines[index];
+}
+
+MessageView::VisualLine *MessageView::nextLine(VisualLine *row)
+{
+    const qsizetype index = row - visualLines.data();
+    return visualLine(int(index) + 1);
+}
+
+int MessageView::linesOf(const RealLine *line) const
+{
+    int count = 0;
+    for (int i = line->firstVisual; i < visualLines.size() && visualLines.at(i).line == line; ++i)
+        ++count;
+    return std::max(count, 1);
+}
+
+MessageView::VisualLine *MessageView::lineAt(int y)
+{
+    if (topLine < 0 || topLine >= visualLines.size())
+        return nullptr;
+    int top = 0;
+    for (int i = topLine; i < visualLines.size(); ++i) {
+        VisualLine &row = visualLines[i];
+        const int bottom = top + row.ascent + row.descent;
+        // A partly visible bottom row is still hit.
+        if (y >= top && y < bottom)
+            return &row;
+        if (bottom > height())
+            return nullptr;
+        top = bottom;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Tables: the block of a table line is measured, laid out, rendered and hit
+// by these functions; a table line so far takes an empty block.
+
+void MessageView::measureTable(RealLine *)
+{
+}
+
+QSize MessageView::layoutTable(RealLine *)
+{
+    return QSize(0, 0);
+}
+
+int MessageView::cellLines(RealLine *, int, int, int, QList<QString> *)
+{
+    return 1;
+}
+
+QPixmap MessageView::renderTable(RealLine *, const QRect &)
+{
+    return QPixmap();
+}
+
+void MessageView::paintTable(QPainter &, VisualLine *, int)
+{
+}
+
+bool MessageView::cellAt(const QPoint &, RealLine **, QPoint *)
+{
+    return false;
+}
+
+bool MessageView::selectedRows(RealLine *, int *, int *)
+{
+    return false;
+}
+
+QRect MessageView::selectedCells(RealLine *)
+{
+    return QRect();
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+
+const QPixmap *MessageView::emoticonImage(QChar key) const
+{
+    const ushort code = key.unicode();
+    if (code >= 128 || emoticonIndex[code] < 0)
+        return nullptr;
+    return &emoticons[emoticonIndex[code]];
+}
+
+void MessageView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), backgroundColor);
+
+    int startLine = -1, startUnit = -1, endLine = -1, endUnit = -1;
+    selectionRange(&startLine, &startUnit, &endLine, &endUnit);
+    const bool selection = startLine >= 0;
+
+    paintCodeBlocks(painter);
+
+    if (topLine < 0 || topLine >= visualLines.size())
+        return;
+    const int widgetHeight = height();
+    const QFont *currentFont = nullptr;
+    QFontMetrics metrics(painter.font());
+    QList<int> xs;
+    int y = 0;
+    for (int i = topLine; i < visualLines.size() && y < widgetHeight; ++i) {
+        VisualLine *row = &visualLines[i];
+        RealLine *line = row->line;
+        const int h = row->ascent + row->descent;
+        const bool block = !line->image.isNull() || !line->rows.isEmpty();
+        const bool inSelection = selection && i >= startLine && i <= endLine && line->rows.isEmpty();
+
+        if (block) {
+            if (inSelection) {
+                units(row, &xs, nullptr, nullptr);
+                const int last = xs.size() - 1;
+                const int from = std::max(0, std::min(i == startLine ? startUnit : 0, last));
+                const int to = std::max(0, std::min(i == endLine ? endUnit : last, last));
+                const int x1 = xs.at(from);
+                const int x2 = xs.at(to) + (i < endLine ? 4 : 0);
+                if (x2 > x1)
+                    painter.fillRect(x1, y, x2 - x1, h, selectionColor);
+            }
+            painter.save();
+            painter.setClipRect(0, y, width(), h);
+            if (line->image.isNull())
+                paintTable(painter, row, y);
+            else
+                paintImage(painter, row, y);
+            painter.restore();
+            y += h;
+            continue;
+        }
+
+        if (line->bidi) {
+            int from = -1, to = -1;
+            if (inSelection) {
+                const int last = unitStarts(row).size() - 1;
+                from = std::max(0, std::min(i == startLine ? startUnit : 0, last));
+                to = std::max(0, std::min(i == endLine ? endUnit : last, last));
+            }
+            paintBidiRow(painter, row, y, from, to, inSelection && i < endLine);
+            currentFont = nullptr;
+            y += h;
+            continue;
+        }
+
+        if (inSelection) {
+            units(row, &xs, nullptr, nullptr);
+            const int last = xs.size() - 1;
+            const int from = std::max(0, std::min(i == startLine ? startUnit : 0, last));
+            const int to = std::max(0, std::min(i == endLine ? endUnit : last, last));
+            const int x1 = xs.at(from);
+            const int x2 = xs.at(to) + (i < endLine ? 4 : 0);
+            if (x2 > x1)
+                painter.fillRect(x1, y, x2 - x1, h, selectionColor);
+        }
+
+        if (!currentFont || !(*currentFont == line->font)) {
+            painter.setFont(line->font);
+            metrics = QFontMetrics(line->font);
+            currentFont = &line->font;
+        }
+        painter.setPen(line->color);
+        int x = startX(row);
+        const int baseline = y + row->ascent;
+        const int imageTop = y + (h - MarkWidth) / 2;
+        const QString &text = row->text;
+        int offset = 0;
+        while (true) {
+            const int k = text.indexOf(QLatin1String(" \r"), offset);
+            if (k < 0) {
+                if (offset < text.size()) {
+                    if (line->links.isEmpty())
+                        painter.drawText(x, baseline, offset == 0 ? text : text.mid(offset));
+                    else
+                        paintSpan(painter, x, baseline, row, offset, text.mid(offset), metrics);
+                }
+                break;
+            }
+            if (k > offset)
+                paintSpan(painter, x, baseline, row, offset, text.mid(offset, k - offset), metrics);
+            if (k + 2 < text.size()) {
+                if (const QPixmap *image = emoticonImage(text.at(k + 2)); image && !image->isNull())
+                    painter.drawPixmap(x, imageTop, *image);
+            }
+            x += MarkWidth;
+            offset = k + 4;
+        }
+        y += h;
+    }
+}
+
+void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,
+                            const QString &text, const QFontMetrics &metrics)
+{
+    const RealLine *line = row->line;
+    if (line->links.isEmpty()) {
+        painter.drawText(x, baseline, text);
+        x += metrics.horizontalAdvance(text);
+        return;
+    }
+    auto inside = [&](int j) {
+        const int p = row->start + offset + j;
+        for (const LinkSpan &link : line->links) {
+            if (link.start <= p && p < link.start + link.length)
+                return true;
+        }
+        return false;
+    };
+    int runStart = 0;
+    while (runStart < text.size()) {
+        const bool link = inside(runStart);
+        int runEnd = runStart + 1;
+        while (runEnd < text.size() && inside(runEnd) == link)
+            ++runEnd;
+        const QString run = text.mid(runStart, runEnd - runStart);
+        if (link) {
+            painter.save();
+            QFont underlined = painter.font();
+            underlined.setUnderline(true);
+            painter.setFont(underlined);
+            painter.setPen(linkColor);
+            painter.drawText(x, baseline, run);
+            painter.restore();
+        } else {
+            painter.drawText(x, baseline, run);
+        }
+        x += metrics.horizontalAdvance(run);
+        runStart = runEnd;
+    }
+}
+
+void MessageView::layoutBidiRow(const VisualLine *row, QTextLayout *layout, QList<int> *map) const
+{
+    const RealLine *line = row->line;
+    const QString &text = row->text;
+    const int n = text.size();
+    QString shown;
+    shown.reserve(n);
+    map->resize(n + 1);
+    QList<QTextLayout::FormatRange> formats;
+    const qreal placeholderWidth = QFontMetricsF(line->font).horizontalAdvance(QLatin1Char('*'));
+    for (int i = 0; i < n;) {
+        if (isMarkAt(text, i)) {
+            for (int k = 0; k < 4; ++k)
+                (*map)[i + k] = shown.size();
+            QTextLayout::FormatRange placeholder;
+            placeholder.start = shown.size();
+            placeholder.length = 1;
+            placeholder.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            placeholder.format.setFontLetterSpacing(MarkWidth - placeholderWidth);
+            placeholder.format.setForeground(Qt::transparent);
+            formats.append(placeholder);
+            shown += QLatin1Char('*');
+            i += 4;
+        } else {
+            (*map)[i] = shown.size();
+            shown += text.at(i);
+            ++i;
+        }
+    }
+    (*map)[n] = shown.size();
+    for (const LinkSpan &link : line->links) {
+        const int from = std::max(link.start - row->start, 0);
+        const int to = std::min(link.start + link.length - row->start, n);
+        if (from >= to)
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = map->at(from);
+        range.length = map->at(to) - range.start;
+        range.format.setFontUnderline(true);
+        range.format.setForeground(linkColor);
+        formats.append(range);
+    }
+    layout->setText(shown);
+    layout->setFont(line->font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(line->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->setFormats(formats);
+    layout->beginLayout();
+    QTextLine textLine = layout->createLine();
+    textLine.setLineWidth(1000000);
+    textLine.setPosition(QPointF(0, 0));
+    layout->endLayout();
+}
+
+void MessageView::paintBidiRow(QPainter &painter, VisualLine *row, int y, int selFrom, int selTo,
+                               bool lineBreak)
+{
+    const RealLine *line = row->line;
+    QTextLayout layout;
+    QList<int> map;
+    layoutBidiRow(row, &layout, &map);
+    const QTextLine textLine = layout.lineAt(0);
+    const int x = startX(row);
+    const int h = row->ascent + row->descent;
+
+    QList<QTextLayout::FormatRange> selections;
+    if (selFrom >= 0) {
+        const QList<int> starts = unitStarts(row);
+        const int from = map.at(starts.at(selFrom));
+        const int to = map.at(starts.at(selTo));
+        if (to > from) {
+            QTextLayout::FormatRange band;
+            band.start = from;
+            band.length = to - from;
+            band.format.setBackground(selectionColor);
+            selections.append(band);
+        }
+        if (lineBreak) {
+            const int end = x + qRound(textLine.cursorToX(map.at(row->text.size())));
+            painter.fillRect(end, y, 4, h, selectionColor);
+        }
+    }
+    painter.save();
+    painter.setFont(line->font);
+    painter.setPen(line->color);
+    layout.draw(&painter, QPointF(x, y + row->ascent - textLine.ascent()), selections);
+    painter.restore();
+
+    const int imageTop = y + (h - MarkWidth) / 2;
+    const QString &text = row->text;
+    for (int i = 0; i < text.size();) {
+        if (!isMarkAt(text, i)) {
+            ++i;
+            continue;
+        }
+        const QPixmap *image = emoticonImage(text.at(i + 2));
+        if (image && !image->isNull()) {
+            const QList<QGlyphRun> runs = textLine.glyphRuns(map.at(i), 1);
+            if (!runs.isEmpty() && !runs.first().positions().isEmpty())
+                painter.drawPixmap(x + qRound(runs.first().positions().first().x()), imageTop, *image);
+        }
+        i += 4;
+    }
+}
+
+void MessageView::paintCodeBlocks(QPainter &painter)
+{
+    if (topLine < 0 || topLine >= visualLines.size())
+        return;
+    const int widgetHeight = height();
+    int y = 0;
+    int runTop = -1;
+    QColor runColor;
+    auto close = [&](int bottom) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mixColor(backgroundColor, runColor));
+        painter.drawRoundedRect(QRectF(14, runTop, layoutWidth - 20, bottom - runTop), 3, 3,
+                                Qt::AbsoluteSize);
+        painter.setBrush(linkColor);
+        painter.drawRoundedRect(QRectF(14, runTop, 3, bottom - runTop), 1.5, 1.5, Qt::AbsoluteSize);
+        painter.restore();
+        runTop = -1;
+    };
+    for (int i = topLine; i < visualLines.size() && y < widgetHeight; ++i) {
+        const VisualLine &row = visualLines.at(i);
+        if (row.line->code) {
+            if (runTop < 0) {
+                runTop = y;
+                runColor = row.line->color;
+            }
+        } else if (runTop >= 0) {
+            close(y);
+        }
+        y += row.ascent + row.descent;
+    }
+    if (runTop >= 0)
+        close(y);
+}
+
+QRect MessageView::imageRect(VisualLine *row, int y)
+{
+    return QRect(QPoint(startX(row), y + 4 - row->blockOffset), row->blockSize);
+}
+
+QPixmap &MessageView::scaledImage(VisualLine *row)
+{
+    RealLine *line = row->line;
+    const QSize target = row->blockSize;
+    if (line->scaled.size() == target && !line->scaled.isNull())
+        return line->scaled;
+    const QPixmap kept = scaledImages.value(line->image.cacheKey());
+    if (line->image.size() == target)
+        line->scaled = line->image;
+    else if (!kept.isNull() && kept.size() == target)
+        line->scaled = kept;
+    else
+        line->scaled = line->image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return line->scaled;
+}
+
+void MessageView::paintImage(QPainter &painter, VisualLine *row, int y)
+{
+    const RealLine *line = row->line;
+    const QRect r = imageRect(row, y);
+    painter.drawPixmap(r.topLeft(), scaledImage(row));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor frame = line->color;
+    frame.setAlphaF(0.25f);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    if (!line->image.hasAlphaChannel())
+        painter.drawRect(QRectF(r.left() - 0.5, r.top() - 0.5, r.width() + 1, r.height() + 1));
+    if (line->play) {
+        const int side = std::min(r.width(), r.height());
+        if (side > 20) {
+            const qreal d = std::min(side, 48) - 8;
+            const int cx = (r.left() + r.right()) / 2;
+            const int cy = (r.top() + r.bottom()) / 2;
+            const QRectF q(cx - d / 2, cy - d / 2, d, d);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, 140));
+            painter.drawEllipse(q);
+            painter.setBrush(Qt::white);
+            const QPointF triangle[3] = {
+                QPointF(q.left() + 0.38 * d, q.top() + 0.28 * d),
+                QPointF(q.left() + 0.38 * d, q.top() + 0.72 * d),
+                QPointF(q.left() + 0.74 * d, q.top() + 0.5 * d),
+            };
+            painter.drawPolygon(triangle, 3, Qt::OddEvenFill);
+        }
+    }
+    painter.restore();
+}
+
+void MessageView::repaintView()
+{
+    relayout();
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+QString MessageView::markCode(QChar key)
+{
+    switch (key.unicode()) {
+    case ')': return QStringLiteral(":)");
+    case 'd': return QStringLiteral(":D");
+    case 'o': return QStringLiteral(":O");
+    case 'p': return QStringLiteral(":P");
+    case ';': return QStringLiteral(";)");
+    case '(': return QStringLiteral(":(");
+    case 's': return QStringLiteral(":S");
+    case '|': return QStringLiteral(":|");
+    case '\'': return QStringLiteral(":'(");
+    case 'a': return QStringLiteral(":@");
+    case '$': return QStringLiteral(":$");
+    case '[': return QStringLiteral(":[");
+    case '6': return QStringLiteral("(6)");
+    case '8': return QStringLiteral("(8)");
+    case '@': return QStringLiteral("(@)");
+    case '~': return QStringLiteral("(~)");
+    case '%': return QStringLiteral("(%)");
+    case 'h': return QStringLiteral("(?)");
+    case '#': return QStringLiteral("(#)");
+    case '^': return QStringLiteral("(^)");
+    case '{': return QStringLiteral("({)");
+    case '}': return QStringLiteral("(})");
+    case '&': return QStringLiteral("(&)");
+    case '*': return QStringLiteral("(*)");
+    default:
+        break;
+    }
+    if (key >= u'A' && key <= u'Z')
+        return QStringLiteral("(%1)").arg(key);
+    return QString();
+}
+
+// A unit is one character (a surrogate pair counts as one) or one whole mark.
+void MessageView::units(VisualLine *row, QList<int> *xs, QList<QString> *texts, QList<int> *starts)
+{
+    if (xs)
+        xs->clear();
+    if (texts)
+        texts->clear();
+    if (starts)
+        starts->clear();
+    const RealLine *line = row->line;
+    const int x0 = startX(row);
+    if (!line->rows.isEmpty()) {
+        if (xs)
+            *xs << x0 << x0 + row->blockSize.width();
+        if (texts)
+            texts->append(QString());
+        if (starts)
+            starts->append(-1);
+        return;
+    }
+    const QString &text = row->text;
+    const int length = text.size();
+
+    if (line->bidi && xs) {
+        // Visual positions of the unit boundaries, for hit tests.
+        QTextLayout layout;
+        QList<int> map;
+        layoutBidiRow(row, &layout, &map);
+        const QTextLine textLine = layout.lineAt(0);
+        for (int boundary : unitStarts(row))
+            xs->append(x0 + qRound(textLine.cursorToX(map.at(boundary))));
+        if (texts || starts)
+            units(row, nullptr, texts, starts);
+        return;
+    }
+
+    if (xs)
+        xs->append(x0);
+    int pos = 0;
+    int x = x0;
+    const QFontMetrics metrics(line->font);
+    while (pos < length) {
+        const int k = text.indexOf(QLatin1String(" \r"), pos);
+        const int end = k < 0 ? length : k;
+        const QString segment = text.mid(pos, end - pos);
+        if (!segment.isEmpty()) {
+            QTextLayout layout;
+            QTextLine textLine;
+            if (xs) {
+                layout.setText(segment);
+                layout.setFont(line->font);
+                layout.beginLayout();
+                textLine = layout.createLine();
+                textLine.setLineWidth(10000000);
+                layout.endLayout();
+            }
+            for (int j = 0; j < segment.size();) {
+                const int size = segment.at(j).isHighSurrogate() && j + 1 < segment.size()
+                                         && segment.at(j + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
+                if (xs)
+                    xs->append(x + qRound(textLine.cursorToX(j + size)));
+                if (texts)
+                    texts->append(segment.mid(j, size));
+                if (starts)
+                    starts->append(pos + j);
+                j += size;
+            }
+            if (xs)
+                x += metrics.horizontalAdvance(segment);
+        }
+        if (k < 0)
+            break;
+        x += MarkWidth;
+        if (xs)
+            xs->append(x);
+        if (texts)
+            texts->append(k + 2 < length ? markCode(text.at(k + 2)) : QString());
+        if (starts)
+            starts->append(-1);
+        pos = k + 4;
+    }
+}
+
+QList<int> MessageView::unitStarts(VisualLine *row)
+{
+    QList<int> boundaries{0};
+    if (!row->line->rows.isEmpty()) {
+        boundaries.append(row->start);
+        return boundaries;
+    }
+    const QString &text = row->text;
+    const int length = text.size();
+    int pos = 0;
+    while (pos < length) {
+        const int k = text.indexOf(QLatin1String(" \r"), pos);
+        const int end = k < 0 ? length : k;
+        while (pos < end) {
+            const bool pair = text.at(pos).isHighSurrogate() && pos + 1 < end
+                              && text.at(pos + 1).isLowSurrogate();
+            pos += pair ? 2 : 1;
+            boundaries.append(pos);
+        }
+        if (k < 0)
+            break;
+        pos = std::min(k + 4, length);
+        boundaries.append(pos);
+    }
+    return boundaries;
+}
+
+void MessageView::toText(int rowIndex, int boundary, RealLine **line, int *offset)
+{
+    VisualLine *row = visualLine(rowIndex);
+    if (!row) {
+        *line = nullptr;
+        *offset = 0;
+        return;
+    }
+    const QList<int> b = unitStarts(row);
+    const int i = std::max(0, std::min(boundary, int(b.size()) - 1));
+    *line = row->line;
+    *offset = b.at(i) + row->start;
+}
+
+void MessageView::fromText(RealLine *line, int offset, int *row, int *boundary)
+{
+    *row = -1;
+    *boundary = 0;
+    const int count = visualLines.size();
+    if (count == 0)
+        return;
+    // The rows of a line are consecutive from its first row.
+    int i = line->firstVisual;
+    if (i < 0 || i >= count || visualLines.at(i).line != line) {
+        i = 0;
+        while (i < count && visualLines.at(i).line != line)
+            ++i;
+        if (i >= count)
+            return;
+    }
+    while (!(offset < visualLines.at(i).start + visualLines.at(i).text.size())
+           && i + 1 < count && visualLines.at(i + 1).line == line)
+        ++i;
+    VisualLine &found = visualLines[i];
+    const QList<int> b = unitStarts(&found);
+    const int n = b.size() - 1;
+    int k = 0;
+    while (k < n && !(offset < found.start + b.at(k + 1)))
+        ++k;
+    *row = i;
+    *boundary = k;
+}
+
+void MessageView::positionAt(const QPoint &point, int *row, int *boundary)
+{
+    *row = -1;
+    *boundary = 0;
+    if (visualLines.isEmpty())
+        return;
+    if (point.y() < 0) {
+        *row = topLine;
+        return;
+    }
+    if (topLine < 0 || topLine >= visualLines.size())
+        return;
+    int index = topLine;
+    int y = 0;
+    while (point.y() >= y + visualLines.at(index).ascent + visualLines.at(index).descent
+           && index + 1 < visualLines.size()) {
+        y += visualLines.at(index).ascent + visualLines.at(index).descent;
+        ++index;
+    }
+    VisualLine *found = &visualLines[index];
+    QList<int> xs;
+    units(found, &xs, nullptr, nullptr);
+    *row = index;
+    if (point.y() >= y + found->ascent + found->descent) {
+        *boundary = xs.size() - 1;
+        return;
+    }
+    int best = 0;
+    for (int i = 1; i < xs.size(); ++i) {
+        if (std::abs(xs.at(i) - point.x()) < std::abs(xs.at(best) - point.x()))
+            best = i;
+    }
+    *boundary = best;
+}
+
+bool MessageView::hasSelection() const
+{
+    if (cellSelection)
+        return true;
+    return selStartLine >= 0 && selEndLine >= 0
+           && (selStartLine != selEndLine || selStartUnit != selEndUnit);
+}
+
+void MessageView::selectionRange(int *startLine, int *startUnit, int *endLine, int *endUnit) const
+{
+    *startLine = *startUnit = *endLine = *endUnit = -1;
+    if (selStartLine < 0 || selEndLine < 0
+        || (selStartLine == selEndLine && selStartUnit == selEndUnit))
+        return;
+    const bool forward = selStartLine < selEndLine
+                         || (selStartLine == selEndLine && selStartUnit <= selEndUnit);
+    *startLine = forward ? selStartLine : selEndLine;
+    *startUnit = forward ? selStartUnit : selEndUnit;
+    *endLine = forward ? selEndLine : selStartLine;
+    *endUnit = forward ? selEndUnit : selStartUnit;
+}
+
+void MessageView::clearSelection()
+{
+    const bool had = hasSelection();
+    selStartLine = selStartUnit = selEndLine = selEndUnit = -1;
+    selecting = false;
+    cellTable = nullptr;
+    cellSelection = false;
+    if (had)
+        Q_EMIT copyAvailable(false);
+}
+
+void MessageView::selectAll()
+{
+    if (visualLines.isEmpty())
+        return;
+    const int last = visualLines.size() - 1;
+    const int n = unitStarts(&visualLines[last]).size() - 1;
+    cellTable = nullptr;
+    cellSelection = false;
+    selStartLine = 0;
+    selStartUnit = 0;
+    selEndLine = last;
+    selEndUnit = n;
+    Q_EMIT copyAvailable(last > 0 || n > 0);
+    update();
+}
+
+// The selection's text and HTML, and the clipboard: the selection so far
+// yields nothing to copy.
+bool MessageView::selectionContents(QString *, QString *)
+{
+    return false;
+}
+
+void MessageView::putOnClipboard(QClipboard::Mode)
+{
+}
+
+void MessageView::copy()
+{
+    if (hasSelection())
+        putOnClipboard(QClipboard::Clipboard);
+}
+
+QString MessageView::selectedText()
+{
+    QString text;
+    QString html;
+    selectionContents(&text, &html);
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Mouse, keys and menus: hit tests of links, images and messages, and the
+// handlers, which so far leave every event to the widget's defaults.
+
+QString MessageView::linkAt(const QPoint &)
+{
+    return QString();
+}
+
+QString MessageView::imageAt(const QPoint &, QPoint *)
+{
+    return QString();
+}
+
+qint64 MessageView::messageIdAt(QPoint)
+{
+    return 0;
+}
+
+bool MessageView::event(QEvent *event)
+{
+    return QWidget::event(event);
+}
+
+void MessageView::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+}
+
+void MessageView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+}
+
+void MessageView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void MessageView::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+}
+
+void MessageView::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+void MessageView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QWidget::contextMenuEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Scrolling
+
+bool MessageView::atEnd() const
+{
+    return scrollBarHidden || scrollBar->value() >= scrollBar->maximum();
+}
+
+int MessageView::scrollValue() const
+{
+    return scrollBar->value();
+}
+
+void MessageView::setScrollValue(int index)
+{
+    if (!scrollBarHidden)
+        scrollBar->setValue(std::min(index, scrollBar->maximum()));
+    update();
+}
+
+void MessageView::scrollToEnd()
+{
+    if (!scrollBarHidden)
+        scrollBar->setValue(scrollBar->maximum());
+    update();
+}
+
+void MessageView::freezeScroll(bool frozen)
+{
+    scrollFrozen = frozen;
+    if (frozen)
+        return;
+    setScroll();
+    fitWidth();
+    topLine = scrollBar->value();
+    update();
+}
+
+void MessageView::followDrag()
+{
+    if (draggingHandle)
+        scrollBar->setValue(dragValue());
+}
+
+void MessageView::setScroll()
+{
+    if (scrollFrozen)
+        return;
+    const int h = height();
+    if (contentHeight <= h) {
+        if (!scrollBarHidden)
+            scrollBar->hide();
+        scrollBarHidden = true;
+        scrollBar->setRange(0, 0);
+        topLine = 0;
+        return;
+    }
+    if (scrollBarHidden)
+        scrollBar->show();
+    scrollBarHidden = false;
+    int maximum = 1;
+    const int count = visualLines.size();
+    if (count >= 2) {
+        int lo = 1;
+        int hi = count;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (contentHeight - visualLines.at(mid).y >= h)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        maximum = lo;
+    }
+    scrollBar->setMaximum(maximum);
+    const int barWidth = scrollBar->sizeHint().width();
+    scrollBar->setGeometry(width() - barWidth, 0, barWidth, h);
+}
+
+void MessageView::scrollChange(int value)
+{
+    topLine = value;
+    update();
+    Q_EMIT scrolled(atEnd());
+    if (value == 0 && !scrollBarHidden)
+        Q_EMIT reachedTop();
+}
+
+void MessageView::relayout()
+{
+    if (scrollFrozen)
+        return;
+    const Anchor anchor = topAnchor();
+    setScroll();
+    fitWidth();
+    restoreAnchor(anchor);
+    update();
+}
+
+void MessageView::resizeEvent(QResizeEvent *)
+{
+    relayout();
+}
+
+MessageView::Anchor MessageView::topAnchor() const
+{
+    Anchor anchor;
+    anchor.wasAtEnd = atEnd();
+    const int v = scrollBar->value();
+    if (v < 0 || v >= visualLines.size() || anchor.wasAtEnd)
+        return anchor;
+    const VisualLine &row = visualLines.at(v);
+    anchor.line = row.line;
+    if (row.line->image.isNull() && row.line->rows.isEmpty()) {
+        anchor.offset = row.start;
+    } else {
+        anchor.row = v - row.line->firstVisual;
+        anchor.rowCount = linesOf(row.line);
+    }
+    return anchor;
+}
+
+void MessageView::restoreAnchor(const Anchor &anchor)
+{
+    if (scrollBarHidden)
+        return;
+    if (anchor.wasAtEnd || !anchor.line) {
+        scrollBar->setValue(scrollBar->maximum());
+        return;
+    }
+    const RealLine *line = anchor.line;
+    const int a = line->firstVisual;
+    const int m = linesOf(line);
+    int target;
+    if (!line->image.isNull() || !line->rows.isEmpty()) {
+        target = a + std::min(m - 1, (m * anchor.row + anchor.rowCount / 2) / anchor.rowCount);
+    } else {
+        target = a;
+        for (int i = a; i < a + m && i < visualLines.size(); ++i) {
+            if (visualLines.at(i).line == line && visualLines.at(i).start <= anchor.offset)
+                target = i;
+        }
+    }
+    scrollBar->setValue(std::min(target, scrollBar->maximum()));
+    topLine = scrollBar->value();
+}
+
+QRect MessageView::handleRect() const
+{
+    QStyleOptionSlider option;
+    option.initFrom(scrollBar);
+    option.orientation = Qt::Vertical;
+    option.minimum = scrollBar->minimum();
+    option.maximum = scrollBar->maximum();
+    option.sliderPosition = scrollBar->value();
+    option.sliderValue = scrollBar->value();
+    option.pageStep = scrollBar->pageStep();
+    option.singleStep = scrollBar->singleStep();
+    option.upsideDown = false;
+    return scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                              QStyle::SC_ScrollBarSlider, scrollBar);
+}
+
+int MessageView::handleTravel() const
+{
+    QStyleOptionSlider option;
+    option.initFrom(scrollBar);
+    option.orientation = Qt::Vertical;
+    option.minimum = scrollBar->minimum();
+    option.maximum = scrollBar->maximum();
+    option.sliderPosition = scrollBar->value();
+    option.sliderValue = scrollBar->value();
+    option.pageStep = scrollBar->pageStep();
+    option.singleStep = scrollBar->singleStep();
+    option.upsideDown = false;
+    const QRect groove = scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                            QStyle::SC_ScrollBarGroove, scrollBar);
+    return std::max(groove.height() - handleRect().height(), 1);
+}
+
+int MessageView::dragValue() const
+{
+    QStyleOptionSlider option;
+    option.initFrom(scrollBar);
+    option.orientation = Qt::Vertical;
+    option.minimum = scrollBar->minimum();
+    option.maximum = scrollBar->maximum();
+    option.sliderPosition = scrollBar->value();
+    option.sliderValue = scrollBar->value();
+    option.pageStep = scrollBar->pageStep();
+    option.singleStep = scrollBar->singleStep();
+    option.upsideDown = false;
+    const QRect groove = scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                            QStyle::SC_ScrollBarGroove, scrollBar);
+    const int minimum = scrollBar->minimum();
+    const int maximum = scrollBar->maximum();
+    const int handle = handleRect().height();
+    const double value = minimum
+                         + double(maximum - minimum) * double(dragY - groove.top() - handle / 2)
+                               / double(handleTravel());
+    const long long rounded = std::llround(value);
+    return int(std::clamp<long long>(rounded, minimum, maximum));
+}
+
+bool MessageView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != scrollBar)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton
+            && handleRect().contains(mouse->position().toPoint())) {
+            draggingHandle = true;
+            dragY = int(mouse->position().y());
+            scrollBar->setSliderDown(true);
+            scrollBar->setValue(dragValue());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (draggingHandle) {
+            dragY = int(static_cast<QMouseEvent *>(event)->position().y());
+            scrollBar->setValue(dragValue());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (draggingHandle) {
+            draggingHandle = false;
+            scrollBar->setSliderDown(false);
+            return true;
+        }
+        break;
+    case QEvent::Enter:
+        setCursor(arrowCursor());
+        break;
+    case QEvent::Leave:
+        setCursor(iBeamCursor());
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MessageView::wheelEvent(QWheelEvent *event)
+{
+    const int total = wheelRemainder + event->angleDelta().y();
+    const int steps = total / 40;
+    wheelRemainder = total - 40 * steps;
+    if (total >= 40) {
+        if (scrollBarHidden || scrollBar->value() == 0)
+            Q_EMIT reachedTop();
+        if (!scrollBarHidden)
+            scrollBar->setValue(scrollBar->value() - steps);
+    } else if (total <= -40) {
+        if (!scrollBarHidden)
+            scrollBar->setValue(scrollBar->value() - steps);
+    }
+    event->accept();
+}

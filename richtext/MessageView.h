@@ -1,0 +1,311 @@
+#pragma once
+
+#include <QClipboard>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QFontMetrics;
+class QPainter;
+class QScrollBar;
+class QTextLayout;
+
+// Mixes 7 % of toward into base (red, green and blue; opaque result). Code
+// panels and table header rows are shaded with it.
+QColor mixColor(const QColor &base, const QColor &toward);
+
+// The hand-painted view of a conversation. Lines are appended one by one
+// (headers, body lines, centred date lines, code lines, images, tables),
+// wrapped into rows of their own and painted with emoticon images, links and
+// code panels. The view scrolls by whole rows with a scroll bar of its own.
+class MessageView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A link inside a line's text.
+    struct LinkSpan
+    {
+        int start = 0;
+        int length = 0;
+    };
+
+    struct LineMetrics
+    {
+        int ascent = 0;
+        int descentPlusOne = 0;
+    };
+
+    // Measures of a table that depend only on its font and source.
+    struct TableMeasure
+    {
+        QList<int> cellWidths;
+        QList<QStringList> cellWords;
+        QList<QList<int>> wordWidths;
+        QList<int> naturalColumnWidths;
+        QList<int> minimumColumnWidths;
+        int spaceWidth = 0;
+        int headerSpaceWidth = 0;
+    };
+
+    // One inserted line. Image lines have a non-null image, table lines
+    // non-empty rows; every other line is a text line.
+    struct RealLine
+    {
+        QString text;
+        QFont font;
+        QColor color;
+        int kind = 0;
+        bool code = false;
+        QList<LinkSpan> links;
+        QString tooltip;
+        QPixmap image;
+        QString imageKey;
+        qint64 messageId = 0;
+        bool play = false;
+        QPixmap scaled;
+        int measuredWidth = -1;
+        QString fontKey;
+        int firstVisual = 0;
+        QList<int> advanceTable;
+        QList<QList<QString>> rows;
+        QList<Qt::Alignment> aligns;
+        QList<int> cellWidths;
+        QList<QStringList> cellWords;
+        QList<QList<int>> wordWidths;
+        int spaceWidth = 0;
+        int headerSpaceWidth = 0;
+        QList<int> naturalColumnWidths;
+        QList<int> minimumColumnWidths;
+        int tableWidth = -1;
+        QList<int> columnWidths;
+        QList<int> rowHeights;
+        QPixmap tableImage;
+        int imageCells[4] = {-1, -1, -1, -1};
+        QRgb imageBackground = 0;
+        // The text holds right-to-left characters; such lines are measured by
+        // logical widths and painted through a text layout.
+        bool bidi = false;
+        // The paragraph reads right to left (its first strong character).
+        bool rightToLeft = false;
+    };
+
+    // One painted row.
+    struct VisualLine
+    {
+        QString text;
+        int y = 0;
+        int ascent = 0;
+        int descent = 0;
+        int start = 0;
+        RealLine *line = nullptr;
+        QSize blockSize = QSize(-1, -1);
+        int blockOffset = -1;
+    };
+
+    // What is at the top of the view before a relayout.
+    struct Anchor
+    {
+        RealLine *line = nullptr;
+        int offset = 0;
+        int row = 0;
+        int rowCount = 1;
+        bool wasAtEnd = false;
+    };
+
+    explicit MessageView(QWidget *parent = nullptr);
+    ~MessageView() override;
+
+    void insertText(QString text, int kind, bool last, QString tooltip);
+    void insertImage(const QPixmap &image, const QString &altText, const QString &key, bool play,
+                     bool last, QString tooltip);
+    void insertTable(const QList<QList<QString>> &rows, const QList<Qt::Alignment> &aligns,
+                     const QString &source, bool last, QString tooltip);
+
+    // Font and colour of the lines inserted from now on; the font is used at
+    // 11 points.
+    void setFont(QFont font);
+    void setColor(QColor color);
+    void setColors(const QColor &background, const QColor &link, const QColor &selection);
+
+    void clear();
+    // Number of rows (not of inserted lines).
+    int lineCount() const;
+
+    // The stored form of a text line: CR and LF removed, emojis and emoticon
+    // codes outside links turned into emoticon marks.
+    static QString textImage(const QString &text);
+
+    // Scrolling.
+    void freezeScroll(bool frozen);
+    void followDrag();
+    bool atEnd() const;
+    int scrollValue() const;
+    void setScrollValue(int index);
+    void scrollToEnd();
+
+    // Selection and clipboard.
+    void copy();
+    void selectAll();
+    void selectionRange(int *startLine, int *startUnit, int *endLine, int *endUnit) const;
+    void clearSelection();
+    QString selectedText();
+
+    // Lines inserted by insertText while set are code lines.
+    bool codeMode = false;
+    // Message id given to every line inserted while set.
+    qint64 messageId = 0;
+
+Q_SIGNALS:
+    void scrolled(bool atBottom);
+    void reachedTop();
+    void copyAvailable(bool available);
+    void imageClicked(QString key, QPoint at);
+    void deleteRequested(qlonglong messageId);
+
+private Q_SLOTS:
+    void repaintView();
+    void scrollChange(int value);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    friend class MessageViewProbe;
+
+    static constexpr int EmoticonCount = 47;
+
+    // Text model.
+    static QString toMarks(const QString &piece);
+    static QList<LinkSpan> findLinks(const QString &text);
+    void appendLine(std::unique_ptr<RealLine> line, bool last);
+
+    // Layout.
+    void convertPending();
+    void convertText();
+    void convertTextKeepingSelection();
+    void fitWidth();
+    int availableWidth(const RealLine *line) const;
+    int naturalWidth(RealLine *line);
+    QList<int> advances(RealLine *line);
+    void measureAdvances(RealLine *line);
+    QString returnText(const QString &remaining, RealLine *line, VisualLine *row, int offset);
+    int addImageLines(RealLine *line, int y);
+    int addBlockLines(RealLine *line, int y, QSize size);
+    int startX(const VisualLine *row) const;
+    VisualLine *visualLine(int index);
+    VisualLine *nextLine(VisualLine *row);
+    int linesOf(const RealLine *line) const;
+    VisualLine *lineAt(int y);
+    static int markedWidth(const QFontMetrics &metrics, const QString &text);
+    const LineMetrics &metricsOf(const RealLine *line);
+
+    // Tables: measured, laid out and drawn as one block.
+    void measureTable(RealLine *line);
+    QSize layoutTable(RealLine *line);
+    static int cellLines(RealLine *line, int row, int column, int width, QList<QString> *out);
+    QPixmap renderTable(RealLine *line, const QRect &selected);
+    void paintTable(QPainter &painter, VisualLine *row, int y);
+    bool cellAt(const QPoint &point, RealLine **table, QPoint *cell);
+    bool selectedRows(RealLine *line, int *first, int *last);
+    QRect selectedCells(RealLine *line);
+
+    // Painting.
+    void paintCodeBlocks(QPainter &painter);
+    void paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,
+                   const QString &text, const QFontMetrics &metrics);
+    void paintImage(QPainter &painter, VisualLine *row, int y);
+    void paintBidiRow(QPainter &painter, VisualLine *row, int y, int selFrom, int selTo,
+                      bool lineBreak);
+    QRect imageRect(VisualLine *row, int y);
+    QPixmap &scaledImage(VisualLine *row);
+    const QPixmap *emoticonImage(QChar key) const;
+    // A row of a right-to-left line as one text layout: every mark becomes a
+    // 19-pixel placeholder, links are underlined. map receives, per boundary
+    // of the row's text, the position in the layout.
+    void layoutBidiRow(const VisualLine *row, QTextLayout *layout, QList<int> *map) const;
+
+    // Selection.
+    void units(VisualLine *row, QList<int> *xs, QList<QString> *texts, QList<int> *starts);
+    QList<int> unitStarts(VisualLine *row);
+    void toText(int row, int boundary, RealLine **line, int *offset);
+    void fromText(RealLine *line, int offset, int *row, int *boundary);
+    void positionAt(const QPoint &point, int *row, int *boundary);
+    bool selectionContents(QString *text, QString *html);
+    void putOnClipboard(QClipboard::Mode mode);
+    bool hasSelection() const;
+    static QString markCode(QChar key);
+
+    // Mouse.
+    QString linkAt(const QPoint &point);
+    QString imageAt(const QPoint &point, QPoint *at);
+    qint64 messageIdAt(QPoint point);
+
+    // Scrolling.
+    void setScroll();
+    void relayout();
+    Anchor topAnchor() const;
+    void restoreAnchor(const Anchor &anchor);
+    QRect handleRect() const;
+    int handleTravel() const;
+    int dragValue() const;
+
+    std::vector<std::unique_ptr<RealLine>> lines;
+    QHash<qint64, QPixmap> scaledImages;
+    int converted = 0;
+    QList<VisualLine> visualLines;
+    QPixmap emoticons[EmoticonCount];
+    // Index into emoticons per ASCII key character, -1 for none.
+    signed char emoticonIndex[128];
+    QFont font;
+    QColor textColor = QColor(0, 0, 0);
+    QColor backgroundColor = QColor(255, 255, 255);
+    QColor linkColor = QColor(0, 0, 238);
+    QColor selectionColor = QColor(173, 207, 255);
+    int layoutWidth = 800;
+    int contentHeight = 0;
+    int topLine = 0;
+    bool scrollBarHidden = true;
+    QScrollBar *scrollBar = nullptr;
+    QHash<QString, int> naturalWidths;
+    QString fontKey;
+    QHash<QString, LineMetrics> lineMetrics;
+    QHash<QString, QList<int>> advanceCache;
+    QHash<QString, QString> textImages;
+    QHash<QString, TableMeasure> tableCache;
+    int selStartLine = -1;
+    int selStartUnit = -1;
+    int selEndLine = -1;
+    int selEndUnit = -1;
+    bool selecting = false;
+    RealLine *cellTable = nullptr;
+    QPoint cellAnchor;
+    QPoint cellCurrent;
+    bool cellSelection = false;
+    QPoint pressPos;
+    bool overLink = false;
+    bool scrollFrozen = false;
+    bool draggingHandle = false;
+    int dragY = 0;
+    int wheelRemainder = 0;
+};

@@ -1,0 +1,516 @@
+#include "support/TestMain.h"
+
+#include "foundation/DataDirectory.h"
+#include "richtext/Emoticons.h"
+#include "richtext/MessageView.h"
+
+#include <QFontMetrics>
+#include <QPixmap>
+#include <QSignalSpy>
+
+// Reaches the rows and measures a view keeps to itself.
+class MessageViewProbe
+{
+public:
+    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
+    {
+        return view.visualLines;
+    }
+    static MessageView::RealLine *line(const MessageView &view, int index)
+    {
+        return view.lines.at(index).get();
+    }
+    static int available(const MessageView &view, int index)
+    {
+        return view.availableWidth(line(view, index));
+    }
+    static int naturalWidth(MessageView &view, int index)
+    {
+        return view.naturalWidth(line(view, index));
+    }
+    static int layoutWidth(const MessageView &view) { return view.layoutWidth; }
+    static int markedWidth(const QFontMetrics &metrics, const QString &text)
+    {
+        return MessageView::markedWidth(metrics, text);
+    }
+    static QList<int> unitStarts(MessageView &view, int row)
+    {
+        return view.unitStarts(&view.visualLines[row]);
+    }
+    static void positionAt(MessageView &view, QPoint point, int *row, int *boundary)
+    {
+        view.positionAt(point, row, boundary);
+    }
+    static QList<int> xs(MessageView &view, int row)
+    {
+        QList<int> xs;
+        view.units(&view.visualLines[row], &xs, nullptr, nullptr);
+        return xs;
+    }
+};
+
+namespace {
+
+QString mark(char key)
+{
+    return Emoticons::mark(QLatin1Char(key));
+}
+
+QFont testFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans"));
+}
+
+QString hebrewWords(int count)
+{
+    const QStringList words = {QStringLiteral("שלום"), QStringLiteral("עולם"), QStringLiteral("ספר"),
+                               QStringLiteral("מחשב"), QStringLiteral("אהבה")};
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << words.at(i % words.size());
+    return out.join(QLatin1Char(' '));
+}
+
+QString arabicWords(int count)
+{
+    const QStringList words = {QStringLiteral("مرحبا"), QStringLiteral("بالعالم"), QStringLiteral("كتاب"),
+                               QStringLiteral("سلام")};
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << words.at(i % words.size());
+    return out.join(QLatin1Char(' '));
+}
+
+// Positions of the line's text at which a mark is split by a cut.
+bool cutsMark(const QString &text, int cut)
+{
+    for (int i = 0; i + 3 < text.size(); ++i) {
+        if (Emoticons::isMarkAt(text, i) && cut > i && cut < i + 4)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestMessageView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setDataDirectory(TestEnvironment::sourceDir() + QStringLiteral("/data"));
+    }
+
+    void textImage_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("image");
+
+        QTest::newRow("smile") << "hi :)" << "hi " + mark(')');
+        QTest::newRow("long smile first") << ":-)" << mark(')');
+        QTest::newRow("help and hottie") << "(h) (H) (?)" << mark('H') + " " + mark('H') + " " + mark('h');
+        QTest::newRow("grin both cases") << ":d :D" << mark('d') + " " + mark('d');
+        QTest::newRow("crooked and sleep") << ":s (s)" << mark('s') + " " + mark('S');
+        QTest::newRow("sad wins over angel") << ":(A)" << mark('(') + "A)";
+        QTest::newRow("sad wins over note") << ":(8)" << mark('(') + "8)";
+        QTest::newRow("devil replaced before tears") << ":'(6)" << ":'" + mark('6');
+        QTest::newRow("cr and lf dropped") << "a\r\nb :)\n" << "ab " + mark(')');
+        QTest::newRow("emoji only") << QStringLiteral("hi \U0001F642") << "hi " + mark(')');
+        QTest::newRow("plain") << "nothing to see" << "nothing to see";
+        QTest::newRow("smiley glued to link") << "http://x.org:)" << "http://x.org:)";
+        QTest::newRow("smiley after link") << "http://x.org :)" << "http://x.org " + mark(')');
+        QTest::newRow("code inside url kept") << "www.a.com/(y)x (y)" << "www.a.com/(y)x " + mark('Y');
+        QTest::newRow("two links")
+            << ":) http://a.b/:) mid (L) www.c.d/(L)" << mark(')') + " http://a.b/:) mid " + mark('L') + " www.c.d/(L)";
+        QTest::newRow("no letter code for J") << "(J) (j)" << "(J) (j)";
+    }
+
+    void textImage()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, image);
+        QCOMPARE(MessageView::textImage(raw), image);
+
+        // The stored line holds the same image.
+        MessageView view;
+        view.setFont(testFont());
+        view.insertText(raw, 1, true, QString());
+        QCOMPARE(MessageViewProbe::line(view, 0)->text, image);
+    }
+
+    void codeLineKeptRaw()
+    {
+        MessageView view;
+        view.setFont(testFont());
+        view.codeMode = true;
+        view.insertText(QStringLiteral("if (x) { f(:)); }\r\n see http://a.org/x"), 1, true, QString());
+        view.codeMode = false;
+        const MessageView::RealLine *line = MessageViewProbe::line(view, 0);
+        QCOMPARE(line->text, QStringLiteral("if (x) { f(:)); } see http://a.org/x"));
+        QVERIFY(line->code);
+        QCOMPARE(line->links.size(), 1);
+        QCOMPARE(line->text.mid(line->links.at(0).start, line->links.at(0).length),
+                 QStringLiteral("http://a.org/x"));
+    }
+
+    void links_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("none") << "plain words" << QStringList();
+        QTest::newRow("trailing dot") << "see http://example.com/a." << QStringList{"http://example.com/a"};
+        QTest::newRow("smiley glued") << "http://x.org:)" << QStringList{"http://x.org"};
+        QTest::newRow("smiley after space") << "http://x.org :)" << QStringList{"http://x.org"};
+        QTest::newRow("www five") << "go www.a now" << QStringList{"www.a"};
+        QTest::newRow("www alone") << "go www. now" << QStringList();
+        QTest::newRow("guillemets") << QStringLiteral("«http://x.org/p»") << QStringList{"http://x.org/p"};
+        QTest::newRow("quotes") << "'https://x.org/p?q=1'" << QStringList{"https://x.org/p?q=1"};
+        QTest::newRow("several trailing") << "(http://x.org/a)!?\"" << QStringList{"http://x.org/a"};
+        QTest::newRow("inner punctuation kept") << "https://x.org/a,b;c" << QStringList{"https://x.org/a,b;c"};
+        QTest::newRow("upper case") << "WWW.Example.COM and HTTPS://A.B" << QStringList{"WWW.Example.COM", "HTTPS://A.B"};
+        QTest::newRow("two links") << "http://a.bc, www.d.ef." << QStringList{"http://a.bc", "www.d.ef"};
+        QTest::newRow("other scheme") << "ftp://a.b/c" << QStringList();
+    }
+
+    void links()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QStringList, expected);
+        MessageView view;
+        view.setFont(testFont());
+        view.insertText(raw, 1, true, QString());
+        const MessageView::RealLine *line = MessageViewProbe::line(view, 0);
+        QStringList found;
+        for (const MessageView::LinkSpan &span : line->links)
+            found << line->text.mid(span.start, span.length);
+        QCOMPARE(found, expected);
+    }
+
+    void pendingLinesWaitForLast()
+    {
+        MessageView view;
+        view.setFont(testFont());
+        view.resize(400, 300);
+        view.insertText(QStringLiteral("Alice says:"), 0, false, QString());
+        view.insertText(QStringLiteral("first"), 1, false, QString());
+        QCOMPARE(view.lineCount(), 0);
+        view.insertText(QStringLiteral("second"), 1, true, QString());
+        QCOMPARE(view.lineCount(), 3);
+        // An empty text line takes no row.
+        view.insertText(QString(), 1, true, QString());
+        QCOMPARE(view.lineCount(), 3);
+    }
+
+    void setFontUsesElevenPoints()
+    {
+        MessageView view;
+        QFont small = testFont();
+        small.setPointSize(1);
+        view.setFont(small);
+        view.insertText(QStringLiteral("x"), 1, true, QString());
+        QCOMPARE(MessageViewProbe::line(view, 0)->font.pointSize(), 11);
+        const QString key = MessageViewProbe::line(view, 0)->fontKey;
+        view.setFont(small);
+        view.insertText(QStringLiteral("y"), 1, true, QString());
+        QCOMPARE(MessageViewProbe::line(view, 1)->fontKey, key);
+        QFont bold = small;
+        bold.setBold(true);
+        view.setFont(bold);
+        view.insertText(QStringLiteral("z"), 1, true, QString());
+        QVERIFY(MessageViewProbe::line(view, 2)->fontKey != key);
+        QVERIFY(MessageViewProbe::line(view, 0)->fontKey == key);
+    }
+
+    // Every row fits, the rows give back the text, and a row is only cut
+    // where the next word (or, inside a long word, the next character) no
+    // longer fits; no row splits a mark or a surrogate pair.
+    void wrapping_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("code");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("minimumRows");
+
+        const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog and keeps running far away ");
+        const QString prose = words.repeated(4).trimmed();
+        QTest::newRow("prose 800") << prose << 1 << false << 800 << 2;
+        QTest::newRow("prose 300") << prose << 1 << false << 300 << 5;
+        QTest::newRow("prose header 300") << prose << 0 << false << 300 << 5;
+        QTest::newRow("prose code 300") << prose << 1 << true << 300 << 5;
+        QTest::newRow("long word") << QStringLiteral("a").repeated(400) << 1 << false << 300 << 3;
+        QTest::newRow("long word then words") << "x" + QStringLiteral("m").repeated(90) + " and then some words" << 1 << false << 200 << 4;
+        QTest::newRow("narrow") << QStringLiteral("wrap me please") << 1 << false << 40 << 3;
+        QTest::newRow("marks") << (QStringLiteral("smile :) and (L) love (Y) ").repeated(8)) << 1 << false << 250 << 4;
+        QTest::newRow("marks only") << QStringLiteral(":)").repeated(60) << 1 << false << 200 << 4;
+        QTest::newRow("hebrew") << hebrewWords(60) << 1 << false << 300 << 4;
+        QTest::newRow("hebrew code") << hebrewWords(60) << 1 << true << 300 << 4;
+        QTest::newRow("arabic") << arabicWords(50) << 1 << false << 300 << 4;
+        QTest::newRow("persian") << QStringLiteral("این یک متن فارسی طولانی است که باید شکسته شود ").repeated(6) << 1 << false << 250 << 4;
+        QTest::newRow("hebrew with english")
+            << (hebrewWords(6) + QStringLiteral(" hello world 2024 ") + hebrewWords(6) + " ").repeated(5) << 1 << false << 300 << 4;
+        QTest::newRow("english with hebrew")
+            << (QStringLiteral("We met at ") + hebrewWords(3) + QStringLiteral(" yesterday (L) ")).repeated(6) << 1 << false << 300 << 4;
+        QTest::newRow("hebrew long word") << QStringLiteral("שלום").repeated(50) << 1 << false << 200 << 4;
+        QTest::newRow("cjk") << QStringLiteral("这是一个很长的中文句子没有空格所以必须在字符之间换行").repeated(4) << 1 << false << 250 << 3;
+        QTest::newRow("astral") << QStringLiteral("\U0001F680\U0001F30D\U0001D49C").repeated(40) << 1 << false << 150 << 4;
+        QTest::newRow("astral at one unit") << QStringLiteral("\U0001F680").repeated(6) << 1 << false << 30 << 6;
+        QTest::newRow("mixed marks rtl") << (hebrewWords(4) + QStringLiteral(" :) ") + hebrewWords(3) + QStringLiteral(" (L) ")).repeated(6) << 1 << false << 260 << 4;
+        QTest::newRow("date line") << QStringLiteral("Monday, 1 January 2024 — a long centred date separator line").repeated(2) << 2 << false << 200 << 3;
+    }
+
+    void wrapping()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(bool, code);
+        QFETCH(int, width);
+        QFETCH(int, minimumRows);
+
+        MessageView view;
+        view.setFont(testFont());
+        view.resize(width, 5000);
+        view.codeMode = code;
+        view.insertText(text, kind, true, QString());
+        view.codeMode = false;
+        QCOMPARE(MessageViewProbe::layoutWidth(view), width);
+
+        const MessageView::RealLine *line = MessageViewProbe::line(view, 0);
+        const QString &stored = line->text;
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
+        QVERIFY2(rows.size() >= minimumRows, qPrintable(QString::number(rows.size())));
+        const int available = MessageViewProbe::available(view, 0);
+        const QFontMetrics metrics(line->font);
+
+        QString joined;
+        for (int r = 0; r < rows.size(); ++r) {
+            const MessageView::VisualLine &row = rows.at(r);
+            QCOMPARE(row.line, line);
+            QCOMPARE(row.start, joined.size());
+            joined += row.text;
+            QVERIFY(!row.text.isEmpty());
+            // Not between the halves of a surrogate pair.
+            QVERIFY2(!row.text.back().isHighSurrogate(), qPrintable(QString::number(r)));
+            QVERIFY(!row.text.front().isLowSurrogate());
+            QVERIFY2(!cutsMark(stored, row.start), qPrintable(QString::number(r)));
+
+            const int rowWidth = MessageViewProbe::markedWidth(metrics, row.text);
+            const bool singleUnit = row.text.size() <= 2 || (row.text.size() == 4 && Emoticons::isMarkAt(row.text, 0));
+            QVERIFY2(singleUnit || rowWidth <= available,
+                     qPrintable(QStringLiteral("row %1 is %2 px, room %3").arg(r).arg(rowWidth).arg(available)));
+
+            if (r + 1 < rows.size()) {
+                // What the next row starts with did not fit behind this row.
+                const QString next = rows.at(r + 1).text;
+                int take;
+                if (Emoticons::isMarkAt(next, 0))
+                    take = 4;
+                else if (row.text.back() == u' ') {
+                    // A row ends with its space, so the next word had to fit
+                    // together with the space after it.
+                    const int space = next.indexOf(QLatin1Char(' '));
+                    take = space < 0 ? next.size() : space + 1;
+                } else {
+                    take = next.front().isHighSurrogate() ? 2 : 1;
+                }
+                const int grown = MessageViewProbe::markedWidth(metrics, row.text + next.left(take));
+                QVERIFY2(grown > available - 2,
+                         qPrintable(QStringLiteral("row %1 could have taken \"%2\" (%3 px, room %4)")
+                                        .arg(r).arg(next.left(take)).arg(grown).arg(available)));
+            }
+        }
+        QCOMPARE(joined, stored);
+    }
+
+    void exactWidthStaysOneRow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("code");
+        QTest::newRow("body") << "Exactly as wide as the room it gets" << 1 << false;
+        QTest::newRow("header") << "Alice says something long enough" << 0 << false;
+        QTest::newRow("code") << "for (int i = 0; i < n; ++i) sum += i;" << 1 << true;
+        QTest::newRow("hebrew") << hebrewWords(7) << 1 << false;
+        QTest::newRow("marks") << "yes :) no :( maybe (L)" << 1 << false;
+    }
+
+    void exactWidthStaysOneRow()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(bool, code);
+        // The margin of each kind of line, found from a first layout.
+        MessageView probe;
+        probe.setFont(testFont());
+        probe.resize(2000, 500);
+        probe.codeMode = code;
+        probe.insertText(text, kind, true, QString());
+        const int natural = MessageViewProbe::naturalWidth(probe, 0);
+        const int margin = 2000 - MessageViewProbe::available(probe, 0);
+
+        for (int extra : {0, 1}) {
+            MessageView view;
+            view.setFont(testFont());
+            view.resize(natural + margin - extra, 500);
+            view.codeMode = code;
+            view.insertText(text, kind, true, QString());
+            QCOMPARE(view.lineCount(), extra == 0 ? 1 : 2);
+        }
+    }
+
+    void codeRunPadding()
+    {
+        MessageView view;
+        view.setFont(testFont());
+        view.resize(600, 800);
+        view.insertText(QStringLiteral("before"), 1, false, QString());
+        view.codeMode = true;
+        view.insertText(QStringLiteral("int a = 1;"), 1, false, QString());
+        view.insertText(QStringLiteral("int b = 2; ").repeated(12), 1, false, QString());
+        view.codeMode = false;
+        view.insertText(QStringLiteral("after"), 1, true, QString());
+
+        const QFontMetrics metrics(MessageViewProbe::line(view, 0)->font);
+        const int ascent = metrics.ascent();
+        const int descent = metrics.descent() + 1;
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
+        QVERIFY(rows.size() >= 5);
+        const int last = rows.size() - 1;
+        for (int r = 0; r <= last; ++r) {
+            const bool firstCode = r == 1;
+            const bool lastCode = r == last - 1;
+            QCOMPARE(rows.at(r).ascent, ascent + (firstCode ? 3 : 0));
+            QCOMPARE(rows.at(r).descent, descent + (lastCode ? 3 : 0));
+            if (r > 0)
+                QCOMPARE(rows.at(r).y, rows.at(r - 1).y + rows.at(r - 1).ascent + rows.at(r - 1).descent);
+        }
+        QVERIFY(MessageViewProbe::line(view, 2)->code);
+        QCOMPARE(MessageViewProbe::available(view, 1), 600 - 33);
+    }
+
+    void imageRows_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("fits") << QSize(120, 20) << 800 << QSize(120, 20);
+        QTest::newRow("scaled to room") << QSize(1550, 200) << 800 << QSize(775, 100);
+        QTest::newRow("narrow view") << QSize(100, 50) << 57 << QSize(32, 16);
+        QTest::newRow("at the narrow limit") << QSize(100, 50) << 58 << QSize(33, 16);
+        QTest::newRow("tall") << QSize(40, 300) << 800 << QSize(40, 300);
+    }
+
+    void imageRows()
+    {
+        QFETCH(QSize, image);
+        QFETCH(int, width);
+        QFETCH(QSize, shown);
+        MessageView view;
+        view.setFont(testFont());
+        view.resize(width, 2000);
+        QPixmap pixmap(image);
+        pixmap.fill(Qt::red);
+        view.insertText(QStringLiteral("Bob says:"), 0, false, QString());
+        view.insertImage(pixmap, QStringLiteral("[photo]"), QStringLiteral("k1"), false, true, QString());
+
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
+        const QFontMetrics metrics(MessageViewProbe::line(view, 0)->font);
+        const int d = metrics.ascent() + metrics.descent() + 1;
+        const int n = (shown.height() + d + 7) / d;
+        const int first = MessageViewProbe::line(view, 1)->firstVisual;
+        QCOMPARE(rows.size(), first + n);
+        QVERIFY(first >= 1);
+        const int top = rows.at(first).y;
+        for (int k = 0; k < n; ++k) {
+            const MessageView::VisualLine &row = rows.at(first + k);
+            QCOMPARE(row.blockSize, shown);
+            QCOMPARE(row.y, top + k * d);
+            QCOMPARE(row.blockOffset, -((d * n - shown.height() - 8) / 2) + k * d);
+            QCOMPARE(row.text, k == 0 ? QStringLiteral("[photo]") : QString());
+        }
+        // The block is centred: as much room above as below, give or take one.
+        const int above = 4 - rows.at(first).blockOffset;
+        const int below = n * d - above - shown.height();
+        QVERIFY(qAbs(above - below) <= 1);
+        QVERIFY(above >= 4);
+    }
+
+    void nullImageIsText()
+    {
+        MessageView view;
+        view.setFont(testFont());
+        view.insertImage(QPixmap(), QStringLiteral("[video :) http://a.b/c]"), QStringLiteral("k"), true, true,
+                         QString());
+        const MessageView::RealLine *line = MessageViewProbe::line(view, 0);
+        QCOMPARE(line->text, QStringLiteral("[video :) http://a.b/c]"));
+        QCOMPARE(line->kind, 1);
+        QVERIFY(line->links.isEmpty());
+        QCOMPARE(view.lineCount(), 1);
+        QCOMPARE(MessageViewProbe::rows(view).at(0).blockOffset, -1);
+    }
+
+    // A hit is never placed between the two halves of a surrogate pair, and a
+    // mark is one unit.
+    void unitsKeepCharactersWhole()
+    {
+        MessageView view;
+        view.setFont(testFont());
+        view.resize(800, 400);
+        const QString text = QStringLiteral("a\U0001F680b :) c");
+        view.insertText(text, 1, true, QString());
+        const QString stored = MessageViewProbe::line(view, 0)->text;
+        const QList<int> starts = MessageViewProbe::unitStarts(view, 0);
+        QCOMPARE(starts, (QList<int>{0, 1, 3, 4, 5, 9, 10, 11}));
+        const QList<int> xs = MessageViewProbe::xs(view, 0);
+        QCOMPARE(xs.size(), starts.size());
+        for (int i = 1; i < xs.size(); ++i)
+            QVERIFY(xs.at(i) > xs.at(i - 1));
+        // Every point along the row maps to a whole-character boundary.
+        for (int x = 0; x < xs.back() + 10; ++x) {
+            int row = -1, boundary = -1;
+            MessageViewProbe::positionAt(view, QPoint(x, 5), &row, &boundary);
+            QCOMPARE(row, 0);
+            QVERIFY(boundary >= 0 && boundary < starts.size());
+        }
+        QCOMPARE(stored.mid(starts.at(1), starts.at(2) - starts.at(1)), QStringLiteral("\U0001F680"));
+    }
+
+    void rightToLeftHitPositionsAreVisual()
+    {
+        MessageView view;
+        view.setFont(testFont());
+        view.resize(800, 400);
+        view.insertText(hebrewWords(3), 1, true, QString());
+        QVERIFY(MessageViewProbe::line(view, 0)->rightToLeft);
+        const QList<int> xs = MessageViewProbe::xs(view, 0);
+        // Reading starts at the right: the first boundary lies right of the last.
+        QVERIFY(xs.front() > xs.back());
+        QCOMPARE(xs.back(), 19);
+        for (int i = 1; i < xs.size(); ++i)
+            QVERIFY(xs.at(i) <= xs.at(i - 1));
+    }
+
+    void clearKeepsCachesAndEmptiesView()
+    {
+        MessageView view;
+        view.setFont(testFont());
+        view.resize(300, 200);
+        view.insertText(QStringLiteral("hello :)"), 1, true, QString());
+        view.selectAll();
+        QSignalSpy copy(&view, &MessageView::copyAvailable);
+        view.clear();
+        QCOMPARE(view.lineCount(), 0);
+        QCOMPARE(copy.size(), 1);
+        QCOMPARE(copy.at(0).at(0).toBool(), false);
+        view.clear();
+        QCOMPARE(copy.size(), 1);
+        view.insertText(QStringLiteral("hello :)"), 1, true, QString());
+        QCOMPARE(view.lineCount(), 1);
+    }
+};
+
+QUILLOR_TEST_MAIN(TestMessageView)
+#include "tst_messageview.moc"
