@@ -1,7 +1,11 @@
-#include <QApplication>
-#include <QLabel>
+#include "foundation/DataDirectory.h"
+#include "foundation/UserPaths.h"
+#include "mainwindow/MainWindow.h"
 
-#include "telegram/TdJson.h"
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QSystemTrayIcon>
 
 int main(int argc, char *argv[])
 {
@@ -9,8 +13,17 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("quillor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillor"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.16"));
-    const char *answer = td_execute(R"({"@type":"getOption","name":"version"})");
-    QLabel label(QStringLiteral("Quillor — TDLib %1").arg(QString::fromUtf8(answer ? answer : "")));
-    label.show();
+
+    const QDir fonts(dataPath(QStringLiteral("fonts")));
+    const QStringList files =
+        fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::NoSort);
+    for (const QString &file : files)
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+
+    UserPaths::migrateOldDirectory();
+
+    MainWindow window;
+    if (MainWindow::wasVisible() || !QSystemTrayIcon::isSystemTrayAvailable())
+        window.show();
     return app.exec();
 }

@@ -1,0 +1,11 @@
+#include "contacts/Banner.h"
+
+Banner::Banner(QWidget *parent) : QWidget(parent)
+{
+    loadSkin();
+}
+
+void Banner::loadSkin()
+{
+    update();
+}
