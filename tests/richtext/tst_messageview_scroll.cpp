@@ -1,0 +1,487 @@
+#include "support/TestMain.h"
+
+#include "foundation/DataDirectory.h"
+#include "richtext/MessageView.h"
+
+#include <QFontMetrics>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+// Reaches the rows and scroll state a view keeps to itself.
+class MessageViewProbe
+{
+public:
+    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
+    {
+        return view.visualLines;
+    }
+    static QScrollBar *bar(const MessageView &view) { return view.scrollBar; }
+    static bool barHidden(const MessageView &view) { return view.scrollBarHidden; }
+    static int topLine(const MessageView &view) { return view.topLine; }
+    static int contentHeight(const MessageView &view) { return view.contentHeight; }
+    static int wheelRemainder(const MessageView &view) { return view.wheelRemainder; }
+    static QRect handleRect(const MessageView &view) { return view.handleRect(); }
+    static bool dragging(const MessageView &view) { return view.draggingHandle; }
+};
+
+namespace {
+
+QFont testFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans"));
+}
+
+int rowHeight()
+{
+    QFont font = testFont();
+    font.setPointSize(11);
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent() + 1;
+}
+
+// A conversation of messages: a header and a paragraph that wraps
+// differently at every width, with a picture after every seventh message.
+void fillConversation(MessageView &view, int messages)
+{
+    QPixmap picture(300, 120);
+    picture.fill(Qt::darkCyan);
+    for (int i = 0; i < messages; ++i) {
+        view.insertText(QStringLiteral("Person %1 says:").arg(i), 0, false, QString());
+        QString body;
+        for (int w = 0; w < 10 + (i * 7) % 30; ++w)
+            body += QStringLiteral("word%1 ").arg(w * (i + 1));
+        view.insertText(body, 1, i % 7 != 3, QString());
+        if (i % 7 == 3)
+            view.insertImage(picture, QStringLiteral("[photo]"), QString::number(i), false, true, QString());
+    }
+}
+
+void sendWheel(MessageView &view, int delta, bool *accepted = nullptr)
+{
+    QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setAccepted(false);
+    QApplication::sendEvent(&view, &event);
+    if (accepted)
+        *accepted = event.isAccepted();
+}
+
+// The row that holds offset of line, from its first row on.
+int rowHolding(const MessageView &view, const MessageView::RealLine *line, int offset)
+{
+    const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
+    for (int i = line->firstVisual; i < rows.size() && rows.at(i).line == line; ++i) {
+        if (offset < rows.at(i).start + rows.at(i).text.size())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestMessageViewScroll : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setDataDirectory(TestEnvironment::sourceDir() + QStringLiteral("/data"));
+    }
+
+    void barFollowsContentHeight_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("heightDelta");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("fewer rows") << 10 << 30 << true;
+        QTest::newRow("exactly as tall") << 20 << 0 << true;
+        QTest::newRow("one pixel taller") << 20 << -1 << false;
+        QTest::newRow("many rows") << 200 << -1500 << false;
+        QTest::newRow("half a row over") << 41 << -(rowHeight() / 2) << false;
+        QTest::newRow("view of whole rows") << 30 << -20 * rowHeight() << false;
+    }
+
+    void barFollowsContentHeight()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, heightDelta);
+        QFETCH(bool, hidden);
+        QWidget host;
+        host.resize(700, 5000);
+        MessageView view(&host);
+        view.setFont(testFont());
+        const int height = rows * rowHeight() + heightDelta;
+        view.setGeometry(0, 0, 600, height);
+        host.show();
+        for (int i = 0; i < rows; ++i)
+            view.insertText(QStringLiteral("row %1").arg(i), 1, true, QString());
+        QCOMPARE(view.lineCount(), rows);
+        QCOMPARE(MessageViewProbe::contentHeight(view), rows * rowHeight());
+        QCOMPARE(MessageViewProbe::barHidden(view), hidden);
+        QCOMPARE(MessageViewProbe::bar(view)->isVisible(), !hidden);
+        if (hidden) {
+            QVERIFY(view.atEnd());
+            QCOMPARE(MessageViewProbe::bar(view)->maximum(), 0);
+            return;
+        }
+        // The maximum is the first row from which the rest is less tall than
+        // the view.
+        const QList<MessageView::VisualLine> &all = MessageViewProbe::rows(view);
+        int expected = 1;
+        while (expected < all.size() - 1 && MessageViewProbe::contentHeight(view) - all.at(expected).y >= height)
+            ++expected;
+        QCOMPARE(MessageViewProbe::bar(view)->maximum(), expected);
+        QVERIFY(!view.atEnd());
+        view.scrollToEnd();
+        QVERIFY(view.atEnd());
+        QCOMPARE(view.scrollValue(), expected);
+        // The bar stands on the right edge over the full height.
+        const QRect geometry = MessageViewProbe::bar(view)->geometry();
+        QCOMPARE(geometry.right(), view.width() - 1);
+        QCOMPARE(geometry.height(), height);
+    }
+
+    void relayoutKeepsTopRow_data()
+    {
+        QTest::addColumn<int>("fromWidth");
+        QTest::addColumn<int>("toWidth");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<int>("toHeight");
+        QTest::newRow("narrower") << 620 << 330 << 0.3 << 400;
+        QTest::newRow("wider") << 330 << 620 << 0.5 << 400;
+        QTest::newRow("slightly narrower") << 500 << 470 << 0.2 << 400;
+        QTest::newRow("near the top") << 450 << 300 << 0.02 << 400;
+        QTest::newRow("wider and taller") << 400 << 560 << 0.4 << 520;
+        QTest::newRow("same width, lower") << 450 << 450 << 0.4 << 250;
+    }
+
+    void relayoutKeepsTopRow()
+    {
+        QFETCH(int, fromWidth);
+        QFETCH(int, toWidth);
+        QFETCH(double, position);
+        QFETCH(int, toHeight);
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, fromWidth, 400);
+        host.show();
+        fillConversation(view, 60);
+
+        // A row in the middle of a paragraph, not its first.
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
+        int top = int(position * MessageViewProbe::bar(view)->maximum());
+        while (rows.at(top).start == 0 || !rows.at(top).line->image.isNull())
+            ++top;
+        view.setScrollValue(top);
+        QCOMPARE(MessageViewProbe::topLine(view), top);
+        const MessageView::RealLine *line = rows.at(top).line;
+        const int offset = rows.at(top).start;
+
+        QSignalSpy scrolled(&view, &MessageView::scrolled);
+        view.resize(toWidth, toHeight);
+        const int now = view.scrollValue();
+        QCOMPARE(MessageViewProbe::topLine(view), now);
+        QCOMPARE(now, rowHolding(view, line, offset));
+        QVERIFY(!view.atEnd());
+        if (fromWidth == toWidth)
+            QCOMPARE(scrolled.size(), 0);
+    }
+
+    void relayoutKeepsImageFraction()
+    {
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 700, 300);
+        host.show();
+        fillConversation(view, 30);
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
+        int top = 0;
+        while (rows.at(top).line->image.isNull() || rows.at(top).line->firstVisual == top)
+            ++top;
+        const MessageView::RealLine *picture = rows.at(top).line;
+        auto rowsOfPicture = [&] {
+            int c = 0;
+            for (int i = picture->firstVisual; i < rows.size() && rows.at(i).line == picture; ++i)
+                ++c;
+            return c;
+        };
+        const int before = top - picture->firstVisual;
+        const int oldCount = rowsOfPicture();
+        view.setScrollValue(top);
+        view.resize(250, 300);
+        // The picture shrank to the narrower view; the same part of it stays on top.
+        const int count = rowsOfPicture();
+        QVERIFY(count < oldCount);
+        const int now = view.scrollValue();
+        QCOMPARE(rows.at(now).line, picture);
+        QCOMPARE(now - picture->firstVisual, std::min(count - 1, (count * before + oldCount / 2) / oldCount));
+    }
+
+    void resizeAtEndStaysAtEnd()
+    {
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 300);
+        host.show();
+        fillConversation(view, 40);
+        view.scrollToEnd();
+        QVERIFY(view.atEnd());
+        for (int width : {350, 800, 500}) {
+            view.resize(width, 300);
+            QVERIFY(view.atEnd());
+            QCOMPARE(view.scrollValue(), MessageViewProbe::bar(view)->maximum());
+        }
+        view.resize(500, 5000);
+        QVERIFY(view.atEnd());
+        QVERIFY(MessageViewProbe::barHidden(view));
+    }
+
+    void insertingWhileScrolledUpKeepsView()
+    {
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 300);
+        host.show();
+        fillConversation(view, 30);
+        view.setScrollValue(12);
+        QSignalSpy scrolled(&view, &MessageView::scrolled);
+        const int before = view.lineCount();
+        fillConversation(view, 10);
+        QVERIFY(view.lineCount() > before);
+        QCOMPARE(view.scrollValue(), 12);
+        QCOMPARE(MessageViewProbe::topLine(view), 12);
+        QCOMPARE(scrolled.size(), 0);
+    }
+
+    void reports_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("atBottom");
+        QTest::addColumn<int>("reachedTop");
+        QTest::newRow("middle") << 5 << false << 0;
+        QTest::newRow("end") << 100000 << true << 0;
+        QTest::newRow("top") << 0 << false << 1;
+        QTest::newRow("below zero") << -3 << false << 1;
+    }
+
+    void reports()
+    {
+        QFETCH(int, target);
+        QFETCH(bool, atBottom);
+        QFETCH(int, reachedTop);
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 300);
+        host.show();
+        fillConversation(view, 30);
+        view.setScrollValue(10);
+        QSignalSpy scrolled(&view, &MessageView::scrolled);
+        QSignalSpy top(&view, &MessageView::reachedTop);
+        // The end is reached from the top, every other target from row 10.
+        if (atBottom) {
+            view.setScrollValue(0);
+            scrolled.clear();
+            top.clear();
+        }
+        QList<int> order;
+        connect(&view, &MessageView::scrolled, this, [&] { order << 0; });
+        connect(&view, &MessageView::reachedTop, this, [&] { order << 1; });
+        view.setScrollValue(target);
+        QCOMPARE(scrolled.size(), 1);
+        QCOMPARE(scrolled.at(0).at(0).toBool(), atBottom);
+        QCOMPARE(top.size(), reachedTop);
+        QCOMPARE(view.atEnd(), atBottom);
+        if (reachedTop && !atBottom)
+            QCOMPARE(order, (QList<int>{0, 1}));
+        // Setting the same value again reports nothing.
+        view.setScrollValue(target);
+        QCOMPARE(scrolled.size(), 1);
+    }
+
+    void wheel_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("deltas");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("remainder");
+        QTest::addColumn<int>("reachedTop");
+
+        QTest::newRow("two partial turns up") << 10 << QList<int>{30, 30} << 9 << 20 << 0;
+        QTest::newRow("down past one row") << 10 << QList<int>{-50} << 11 << -10 << 0;
+        QTest::newRow("one notch up") << 10 << QList<int>{120} << 7 << 0 << 0;
+        QTest::newRow("one notch down") << 10 << QList<int>{-120} << 13 << 0 << 0;
+        QTest::newRow("small turns cancel") << 10 << QList<int>{30, -30, 20} << 10 << 20 << 0;
+        QTest::newRow("up at the top") << 0 << QList<int>{40, 40, 20} << 0 << 20 << 2;
+        QTest::newRow("up to the top") << 2 << QList<int>{120} << 0 << 0 << 1;
+        QTest::newRow("down at the end") << -1 << QList<int>{-120} << -1 << 0 << 0;
+    }
+
+    void wheel()
+    {
+        QFETCH(int, start);
+        QFETCH(QList<int>, deltas);
+        QFETCH(int, value);
+        QFETCH(int, remainder);
+        QFETCH(int, reachedTop);
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 300);
+        host.show();
+        fillConversation(view, 30);
+        const int maximum = MessageViewProbe::bar(view)->maximum();
+        view.setScrollValue(start < 0 ? maximum : start);
+        QSignalSpy top(&view, &MessageView::reachedTop);
+        top.clear();
+        for (int delta : deltas) {
+            bool accepted = false;
+            sendWheel(view, delta, &accepted);
+            QVERIFY(accepted);
+        }
+        QCOMPARE(view.scrollValue(), value < 0 ? maximum : value);
+        QCOMPARE(MessageViewProbe::wheelRemainder(view), remainder);
+        // Reaching row 0 by the wheel counts through the bar's value as well.
+        QCOMPARE(top.size(), reachedTop);
+    }
+
+    void wheelWithoutBarAsksForHistory()
+    {
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 500);
+        host.show();
+        view.insertText(QStringLiteral("only line"), 1, true, QString());
+        QVERIFY(MessageViewProbe::barHidden(view));
+        QSignalSpy top(&view, &MessageView::reachedTop);
+        sendWheel(view, 39);
+        QCOMPARE(top.size(), 0);
+        sendWheel(view, 1);
+        QCOMPARE(top.size(), 1);
+        sendWheel(view, -120);
+        QCOMPARE(top.size(), 1);
+        QCOMPARE(view.scrollValue(), 0);
+    }
+
+    void clearWhileScrolled()
+    {
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 300);
+        host.show();
+        fillConversation(view, 30);
+        view.setScrollValue(15);
+        QSignalSpy scrolled(&view, &MessageView::scrolled);
+        QSignalSpy top(&view, &MessageView::reachedTop);
+        view.clear();
+        QCOMPARE(scrolled.size(), 1);
+        QCOMPARE(top.size(), 1);
+        QCOMPARE(view.scrollValue(), 0);
+        QVERIFY(MessageViewProbe::barHidden(view));
+        QCOMPARE(view.lineCount(), 0);
+    }
+
+    void frozenRepaintKeepsPlace()
+    {
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 300);
+        host.show();
+        fillConversation(view, 30);
+        view.setScrollValue(17);
+        const int rows = view.lineCount();
+        const QString topText = MessageViewProbe::rows(view).at(17).text;
+        QSignalSpy scrolled(&view, &MessageView::scrolled);
+
+        view.freezeScroll(true);
+        view.clear();
+        QCOMPARE(view.scrollValue(), 17);
+        fillConversation(view, 30);
+        view.freezeScroll(false);
+        QCOMPARE(view.lineCount(), rows);
+        QCOMPARE(view.scrollValue(), 17);
+        QCOMPARE(MessageViewProbe::topLine(view), 17);
+        QCOMPARE(scrolled.size(), 0);
+
+        // Older messages inserted above keep the same rows in view.
+        view.freezeScroll(true);
+        view.clear();
+        fillConversation(view, 10);
+        fillConversation(view, 30);
+        view.freezeScroll(false);
+        QVERIFY(view.lineCount() > rows);
+        view.setScrollValue(17 + view.lineCount() - rows);
+        QCOMPARE(MessageViewProbe::rows(view).at(view.scrollValue()).text, topText);
+    }
+
+    void dragHandle()
+    {
+        QWidget host;
+        host.resize(1000, 800);
+        MessageView view(&host);
+        view.setFont(testFont());
+        view.setGeometry(0, 0, 600, 400);
+        host.show();
+        fillConversation(view, 60);
+        QScrollBar *bar = MessageViewProbe::bar(view);
+        const int maximum = bar->maximum();
+        QVERIFY(maximum > 50);
+
+        const QRect handle = MessageViewProbe::handleRect(view);
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, handle.center());
+        QVERIFY(MessageViewProbe::dragging(view));
+        QVERIFY(bar->isSliderDown());
+        // The handle's centre follows the pointer.
+        auto handleFollows = [&](int y) {
+            const QRect now = MessageViewProbe::handleRect(view);
+            const bool clamped = view.scrollValue() == 0 || view.scrollValue() == bar->maximum();
+            return clamped || qAbs(now.center().y() - y) <= 2;
+        };
+        for (int y : {bar->height() / 2, bar->height() / 3, bar->height() - 1, 0, bar->height() / 2}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(handle.center().x(), y), bar->mapToGlobal(QPointF(handle.center().x(), y)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &move);
+            QVERIFY(handleFollows(y));
+            QCOMPARE(MessageViewProbe::topLine(view), view.scrollValue());
+            if (y == bar->height() - 1)
+                QCOMPARE(view.scrollValue(), maximum);
+            if (y == 0)
+                QCOMPARE(view.scrollValue(), 0);
+        }
+        const int middle = view.scrollValue();
+        QVERIFY(middle > 0 && middle < maximum);
+        // Content arriving during the drag: the handle goes back under the pointer.
+        fillConversation(view, 40);
+        QVERIFY(bar->maximum() > maximum);
+        view.followDrag();
+        QVERIFY(view.scrollValue() > middle);
+        QVERIFY(handleFollows(bar->height() / 2));
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(handle.center().x(), 0));
+        QVERIFY(!MessageViewProbe::dragging(view));
+        QVERIFY(!bar->isSliderDown());
+    }
+};
+
+QUILLOR_TEST_MAIN(TestMessageViewScroll)
+#include "tst_messageview_scroll.moc"
