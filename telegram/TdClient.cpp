@@ -57,6 +57,15 @@ TdClient::TdClient(QObject *parent)
 
 TdClient::~TdClient()
 {
+    shutDown();
+}
+
+void TdClient::shutDown()
+{
+    if (shutDownDone)
+        return;
+    shutDownDone = true;
+    abandoned = true;
     receiver->running.exchange(false);
     receiver->wait();
     if (!closed) {
@@ -108,7 +117,9 @@ void TdClient::dispatch(QByteArray json)
     const QJsonObject object = document.object();
     if (object.value(QLatin1String("@client_id")).toInt() != clientId)
         return;
+    ++dispatching;
     handle(object);
+    --dispatching;
 }
 
 void TdClient::handle(const QJsonObject &object)

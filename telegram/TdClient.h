@@ -38,6 +38,11 @@ public:
     // Gives the client up: every pending callback is dropped uncalled and no further
     // update is emitted. Only the closed state is still tracked for the destructor.
     void abandon();
+    // Does the destructor's work now: stops receiving, closes or logs out TDLib's
+    // client and drops the callbacks. Afterwards the object only waits to be deleted;
+    // for a client whose dispatch is on the call stack, which must not be deleted there.
+    void shutDown();
+    bool isDispatching() const { return dispatching > 0; }
     bool isAbandoned() const { return abandoned; }
     bool isClosed() const { return closed; }
     int id() const { return clientId; }
@@ -63,4 +68,6 @@ private:
     QHash<qint64, Callback> callbacks;
     TdReceiver *receiver = nullptr;
     bool abandoned = false;
+    bool shutDownDone = false;
+    int dispatching = 0;
 };

@@ -1,5 +1,6 @@
 #include "TelegramConnection.h"
 
+#include "foundation/ArchiveLock.h"
 #include "foundation/Settings.h"
 #include "telegram/Prompter.h"
 #include "telegram/TelegramConfig.h"
@@ -45,6 +46,22 @@ void makeOwnerOnlyDirectory(const QString &path)
     QFile::setPermissions(path, ownerOnly);
 }
 
+// Ends a client at once: TDLib's client is closed or logged out and its thread stopped.
+// The object goes now, unless it is handing us an answer further up the call stack;
+// then it goes with its deferred deletion.
+void endNow(TdClient *old)
+{
+    if (!old)
+        return;
+    old->shutDown();
+    if (old->isDispatching()) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    } else {
+        delete old;
+    }
+}
+
 }
 
 qint64 jsonId(const QJsonValue &value)
@@ -61,7 +78,8 @@ TelegramConnection::TelegramConnection(QObject *parent)
     : QObject(parent)
 {
     Settings::setGroup(QStringLiteral("Settings"));
-    showArchived = Settings::readEntry(QStringLiteral("ShowArchived"), QStringLiteral("no")) == QLatin1String("yes");
+    showArchived = Settings::readEntry(QStringLiteral("ShowArchived"), QStringLiteral("no")) == QLatin1String("yes")
+        && !ArchiveLock::isProtected();
     groupsTimer = new QTimer(this);
     groupsTimer->setSingleShot(true);
     groupsTimer->setInterval(150);
@@ -71,22 +89,21 @@ TelegramConnection::TelegramConnection(QObject *parent)
 TelegramConnection::~TelegramConnection()
 {
     closeQr();
-    delete retiring.data();
+    endNow(retiring.data());
     if (client) {
         TdClient *old = client;
         client = nullptr;
         old->abandon();
         disconnect(old, nullptr, this, nullptr);
         old->logOutOnDestroy = !Settings::rememberSession();
-        delete old;
+        endNow(old);
     }
 }
 
 QString TelegramConnection::errorText(const QJsonObject &error)
 {
-    return QStringLiteral("%1 (%2)")
-        .arg(error.value(QLatin1String("message")).toString())
-        .arg(error.value(QLatin1String("code")).toInt());
+    return QStringLiteral("%1 (%2)").arg(error.value(QLatin1String("message")).toString(),
+                                          QString::number(error.value(QLatin1String("code")).toInt()));
 }
 
 void TelegramConnection::closeQr()
@@ -112,9 +129,8 @@ void TelegramConnection::destroyClient()
     old->abandon();
     disconnect(old, nullptr, this, nullptr);
     old->logOutOnDestroy = !Settings::rememberSession();
-    // We may be inside this client's own dispatch, so it goes later; an older retired
-    // client is abandoned and runs none of our code, so it can go now.
-    delete retiring.data();
+    // We may be inside this client's own dispatch, so it goes later.
+    endNow(retiring.data());
     retiring = old;
     old->deleteLater();
 }
@@ -140,15 +156,15 @@ void TelegramConnection::sendRequest(const QJsonObject &request, TdClient::Callb
 void TelegramConnection::start(bool qr)
 {
     closeQr();
-    // Never two clients: the retired one and the current one are gone before the next.
-    delete retiring.data();
+    // Never two clients: the retired one and the current one end before the next.
+    endNow(retiring.data());
     if (client) {
         TdClient *old = client;
         client = nullptr;
         old->abandon();
         disconnect(old, nullptr, this, nullptr);
         old->logOutOnDestroy = !Settings::rememberSession();
-        delete old;
+        endNow(old);
     }
 
     QString error;
