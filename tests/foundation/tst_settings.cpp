@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 // The settings object is one per process, so this program sets up one user file and
@@ -291,6 +292,26 @@ private Q_SLOTS:
         QFile system(Settings::systemFileName());
         QVERIFY(system.open(QIODevice::ReadOnly));
         QVERIFY(system.readAll().startsWith("[Settings]\nEmptyHere=system\n"));
+    }
+
+    // Runs after the file was written: a file that cannot be written any more is
+    // reported, and the values stay readable for the rest of the run.
+    void failedWriteIsReported()
+    {
+        const QString directory = UserPaths::dataDirectory();
+        QVERIFY(QDir(directory).removeRecursively());
+        QFile blocker(directory);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        Settings::setGroup(QStringLiteral("Settings"));
+        Settings::writeEntry(QStringLiteral("Language"), QStringLiteral("fr"));
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(QStringLiteral("quillor: no se pudo escribir ") + Settings::fileName()));
+        Settings::sync();
+        QVERIFY(QFileInfo(directory).isFile());
+        QCOMPARE(Settings::readEntry(QStringLiteral("Language"), QString()), QStringLiteral("fr"));
+        QVERIFY(QFile::remove(directory));
     }
 };
 
