@@ -89,7 +89,7 @@ void TdClient::send(QJsonObject request, Callback callback)
 {
     const qint64 extra = nextExtra++;
     request.insert(QStringLiteral("@extra"), extra);
-    if (callback)
+    if (callback && !abandoned)
         callbacks.insert(extra, std::move(callback));
     td_send(clientId, QJsonDocument(request).toJson(QJsonDocument::Compact).constData());
 }

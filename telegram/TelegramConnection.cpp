@@ -2,6 +2,7 @@
 
 #include "foundation/ArchiveLock.h"
 #include "foundation/Settings.h"
+#include "foundation/UserPaths.h"
 #include "telegram/Prompter.h"
 #include "telegram/TelegramConfig.h"
 
@@ -259,6 +260,7 @@ void TelegramConnection::onAuthorizationState(const QJsonObject &state)
     const QString type = typeOf(state);
     if (type == QLatin1String("authorizationStateWaitTdlibParameters")) {
         const QString databaseDirectory = QFileInfo(sessionDirectory).path();
+        UserPaths::createDataDirectory();
         QDir().mkpath(QFileInfo(databaseDirectory).path());
         makeOwnerOnlyDirectory(databaseDirectory);
         makeOwnerOnlyDirectory(sessionDirectory);
