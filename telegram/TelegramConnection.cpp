@@ -72,7 +72,9 @@ qint64 jsonId(const QJsonValue &value)
         const qint64 id = value.toString().toLongLong(&ok, 10);
         return ok ? id : 0;
     }
-    return static_cast<qint64>(value.toDouble());
+    // TDLib writes ids of up to 53 bits as numbers; anything beyond 64 bits reads as 0.
+    const double number = value.toDouble();
+    return number > -9.2e18 && number < 9.2e18 ? static_cast<qint64>(number) : 0;
 }
 
 TelegramConnection::TelegramConnection(QObject *parent)

@@ -50,6 +50,8 @@ private Q_SLOTS:
         QTest::newRow("fraction") << QByteArray(R"({"v":12.9})") << qint64(12);
         QTest::newRow("negative fraction") << QByteArray(R"({"v":-12.9})") << qint64(-12);
         QTest::newRow("boolean") << QByteArray(R"({"v":true})") << qint64(0);
+        QTest::newRow("number beyond 64 bits") << QByteArray(R"({"v":1e30})") << qint64(0);
+        QTest::newRow("string beyond 64 bits") << QByteArray(R"({"v":"99999999999999999999"})") << qint64(0);
     }
 
     void jsonIdReadsStringsAndNumbers()
