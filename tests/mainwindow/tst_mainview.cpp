@@ -234,7 +234,7 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QColor>("expected");
 
-        // Spec'd examples for a white background and the default border.
+        // Known shades for a white background and the default border.
         const QColor level1(206, 222, 239);
         const QColor level4(49, 107, 198);
         const QColor border(1, 72, 178);
