@@ -203,6 +203,53 @@ bool insideCharacter(const QString &text, int i)
            || c.category() == QChar::Mark_Enclosing;
 }
 
+// Characters whose width does not depend on their neighbours beyond
+// kerning: Latin, Greek, Cyrillic, common punctuation and symbols, CJK
+// ideographs, kana, Hangul syllables and full-width forms. Combining marks,
+// format controls, right-to-left and complex scripts and surrogates are
+// measured by shaping instead.
+bool isSimpleCharacter(char16_t c)
+{
+    if (c < 0x20)
+        return false;
+    if (c < 0x0300)
+        return c != 0x00AD;
+    if (c < 0x0370)
+        return false;
+    if (c < 0x0483)
+        return true;
+    if (c < 0x048A)
+        return false;
+    if (c < 0x0530)
+        return true;
+    if (c >= 0x1E00 && c < 0x2000)
+        return true;
+    if (c >= 0x2000 && c < 0x2070)
+        return !(c >= 0x200B && c <= 0x200F) && !(c >= 0x2028 && c <= 0x202E) && c < 0x2060;
+    if (c >= 0x20A0 && c < 0x20C0)
+        return true;
+    if (c >= 0x2100 && c < 0x2190)
+        return true;
+    if (c >= 0x3000 && c < 0x302A)
+        return true;
+    if ((c >= 0x3041 && c < 0x3097) || (c >= 0x30A1 && c < 0x3100))
+        return true;
+    if ((c >= 0x4E00 && c < 0xA000) || (c >= 0xAC00 && c < 0xD7A4) || (c >= 0xFF01 && c < 0xFF61))
+        return true;
+    return false;
+}
+
+// Pictographs outside the basic plane that stand alone (not skin-tone
+// modifiers, flags or tags, which join their neighbours), and CJK ideographs
+// of the supplementary planes.
+bool isSimplePicture(char32_t c)
+{
+    if (c >= 0x1F3FB && c <= 0x1F3FF)
+        return false;
+    return (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x1F000 && c < 0x1F100)
+           || (c >= 0x20000 && c <= 0x2FA1F);
+}
+
 // Logical advances of plain text: out[k] is the width of its first k
 // characters, read in logical order whatever the direction of the text, so
 // the widths only grow. Direction runs are measured each in a layout of its
@@ -370,6 +417,48 @@ QString cacheKey(const QString &fontKey, const QString &text)
 }
 
 } // namespace
+
+struct MessageView::CharAdvances
+{
+    explicit CharAdvances(const QFont &font)
+        : metrics(font)
+    {
+    }
+    ~CharAdvances()
+    {
+        for (float *page : pages)
+            delete[] page;
+    }
+    CharAdvances(const CharAdvances &) = delete;
+    CharAdvances &operator=(const CharAdvances &) = delete;
+
+    float width(char32_t c)
+    {
+        if (c > 0xFFFF) {
+            auto found = astral.constFind(c);
+            if (found != astral.constEnd())
+                return found.value();
+            const char32_t code[1] = {c};
+            const float w = float(metrics.horizontalAdvance(QString::fromUcs4(code, 1)));
+            astral.insert(c, w);
+            return w;
+        }
+        const char16_t unit = char16_t(c);
+        float *&page = pages[unit >> 8];
+        if (!page) {
+            page = new float[256];
+            std::fill(page, page + 256, -1.0f);
+        }
+        float &w = page[unit & 0xFF];
+        if (w < 0)
+            w = float(metrics.horizontalAdvance(QChar(unit)));
+        return w;
+    }
+
+    QFontMetricsF metrics;
+    float *pages[256] = {};
+    QHash<char32_t, float> astral;
+};
 
 QColor mixColor(const QColor &base, const QColor &toward)
 {
@@ -658,6 +747,40 @@ int MessageView::markedWidth(const QFontMetrics &metrics, const QString &text)
     return MarkWidth * marks + metrics.horizontalAdvance(plain);
 }
 
+bool MessageView::summedAdvances(const RealLine *line, const QString &plain, qreal *out)
+{
+    const QChar *data = plain.constData();
+    const int n = plain.size();
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (isSimpleCharacter(c))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && data[i + 1].isLowSurrogate()
+            && isSimplePicture(QChar::surrogateToUcs4(c, data[i + 1].unicode()))) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    std::shared_ptr<CharAdvances> &advances = charAdvances[line->fontKey];
+    if (!advances)
+        advances = std::make_shared<CharAdvances>(line->font);
+    qreal x = 0;
+    out[0] = 0;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = data[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            x += advances->width(QChar::surrogateToUcs4(c, data[i + 1].unicode()));
+            out[i + 1] = out[i + 2] = x;
+            ++i;
+        } else {
+            x += advances->width(c);
+            out[i + 1] = x;
+        }
+    }
+    return true;
+}
+
 const MessageView::LineMetrics &MessageView::metricsOf(const RealLine *line)
 {
     auto found = lineMetrics.constFind(line->fontKey);
@@ -688,7 +811,13 @@ int MessageView::naturalWidth(RealLine *line)
     }
     if (naturalWidths.size() > NaturalWidthLimit)
         naturalWidths.clear();
-    line->measuredWidth = markedWidth(QFontMetrics(line->font), line->text);
+    const QString plain = withoutMarks(line->text);
+    QVarLengthArray<qreal, 256> widths(plain.size() + 1);
+    if (summedAdvances(line, plain, widths.data()))
+        line->measuredWidth = qRound(widths[plain.size()])
+                              + MarkWidth * int((line->text.size() - plain.size()) / 4);
+    else
+        line->measuredWidth = markedWidth(QFontMetrics(line->font), line->text);
     naturalWidths.insert(key, line->measuredWidth);
     return line->measuredWidth;
 }
@@ -716,7 +845,8 @@ void MessageView::measureAdvances(RealLine *line)
     const int n = text.size();
     const QString plain = withoutMarks(text);
     QVarLengthArray<qreal, 256> widths(plain.size() + 1);
-    logicalAdvances(plain, line->font, line->bidi, widths.data());
+    if (!summedAdvances(line, plain, widths.data()))
+        logicalAdvances(plain, line->font, line->bidi, widths.data());
 
     QList<int> table(n + 1);
     int p = 0;

@@ -219,6 +219,9 @@ private:
     VisualLine *lineAt(int y);
     static int markedWidth(const QFontMetrics &metrics, const QString &text);
     const LineMetrics &metricsOf(const RealLine *line);
+    // Cumulative widths of plain text summed from per-character advances;
+    // false (and nothing written) when the text needs shaping to be measured.
+    bool summedAdvances(const RealLine *line, const QString &plain, qreal *out);
 
     // Tables: measured, laid out and drawn as one block.
     void measureTable(RealLine *line);
@@ -293,6 +296,10 @@ private:
     QHash<QString, QList<int>> advanceCache;
     QHash<QString, QString> textImages;
     QHash<QString, TableMeasure> tableCache;
+    // Per font: advances of single characters of scripts measured without
+    // shaping.
+    struct CharAdvances;
+    QHash<QString, std::shared_ptr<CharAdvances>> charAdvances;
     int selStartLine = -1;
     int selStartUnit = -1;
     int selEndLine = -1;
