@@ -281,7 +281,18 @@ void finishLayout(QTextBrowser &browser)
     QAbstractTextDocumentLayout *layout = document->documentLayout();
     layout->blockBoundingRect(document->lastBlock());
     layout->documentSize();
-    browser.verticalScrollBar()->maximum();
+}
+
+// Lets the browser take the laid out size into its scroll bar, which it does
+// on a timer (not part of any figure).
+void settleScrollBar(QTextBrowser &browser)
+{
+    const int height = int(browser.document()->documentLayout()->documentSize().height());
+    QElapsedTimer waited;
+    waited.start();
+    while (browser.verticalScrollBar()->maximum() + browser.viewport()->height() < height - 2
+           && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // Each message becomes a block of its own at the end of the document. The
@@ -395,6 +406,7 @@ Page pageOfView(MessageView &view)
 Page pageOfBrowser(QTextBrowser &browser)
 {
     Page result;
+    settleScrollBar(browser);
     QImage image(browser.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     QScrollBar *bar = browser.verticalScrollBar();

@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStaticText>
 #include <QStyleOptionSlider>
 #include <QTextLayout>
 #include <QVarLengthArray>
@@ -30,10 +31,10 @@ constexpr int MarkWidth = 19;
 constexpr int TextImageLimit = 50000;
 constexpr int NaturalWidthLimit = 50000;
 constexpr int AdvanceLimit = 5000;
+constexpr int PaintedSpanLimit = 4000;
 // Longest piece of text measured by one text layout; cursor positions cost
 // more the further they lie from the start of their layout.
 constexpr int MeasureChunk = 96;
-const QChar KeySeparator(0x001F);
 
 inline bool isMarkAt(const QString &text, int i)
 {
@@ -406,16 +407,6 @@ QCursor arrowCursor()
     return QCursor(QPixmap::fromImage(image), 0, 0);
 }
 
-QString cacheKey(const QString &fontKey, const QString &text)
-{
-    QString key;
-    key.reserve(fontKey.size() + 1 + text.size());
-    key += fontKey;
-    key += KeySeparator;
-    key += text;
-    return key;
-}
-
 } // namespace
 
 struct MessageView::CharAdvances
@@ -639,6 +630,7 @@ void MessageView::insertTable(const QList<QList<QString>> &rows, const QList<Qt:
     line->text = source;
     line->rows = rows;
     line->aligns = aligns;
+    line->table = std::make_unique<TableData>();
     line->kind = 1;
     line->tooltip = tooltip;
     appendLine(std::move(line), last);
@@ -699,6 +691,7 @@ void MessageView::clear()
             scaledImages.insert(line->image.cacheKey(), line->scaled);
     }
 
+    paintedSpans.clear();
     visualLines.clear();
     lines.clear();
     converted = 0;
@@ -803,22 +796,25 @@ int MessageView::naturalWidth(RealLine *line)
 {
     if (line->measuredWidth >= 0)
         return line->measuredWidth;
-    const QString key = cacheKey(line->fontKey, line->text);
-    const auto found = naturalWidths.constFind(key);
-    if (found != naturalWidths.constEnd()) {
+    QHash<QString, int> &widths = naturalWidths[line->fontKey];
+    const auto found = widths.constFind(line->text);
+    if (found != widths.constEnd()) {
         line->measuredWidth = found.value();
         return line->measuredWidth;
     }
-    if (naturalWidths.size() > NaturalWidthLimit)
+    if (naturalWidthCount > NaturalWidthLimit) {
         naturalWidths.clear();
+        naturalWidthCount = 0;
+    }
     const QString plain = withoutMarks(line->text);
-    QVarLengthArray<qreal, 256> widths(plain.size() + 1);
-    if (summedAdvances(line, plain, widths.data()))
-        line->measuredWidth = qRound(widths[plain.size()])
+    QVarLengthArray<qreal, 256> sums(plain.size() + 1);
+    if (summedAdvances(line, plain, sums.data()))
+        line->measuredWidth = qRound(sums[plain.size()])
                               + MarkWidth * int((line->text.size() - plain.size()) / 4);
     else
         line->measuredWidth = markedWidth(QFontMetrics(line->font), line->text);
-    naturalWidths.insert(key, line->measuredWidth);
+    naturalWidths[line->fontKey].insert(line->text, line->measuredWidth);
+    ++naturalWidthCount;
     return line->measuredWidth;
 }
 
@@ -826,16 +822,19 @@ QList<int> MessageView::advances(RealLine *line)
 {
     if (!line->advanceTable.isEmpty())
         return line->advanceTable;
-    const QString key = cacheKey(line->fontKey, line->text);
-    const auto found = advanceCache.constFind(key);
-    if (found != advanceCache.constEnd()) {
+    QHash<QString, QList<int>> &tables = advanceCache[line->fontKey];
+    const auto found = tables.constFind(line->text);
+    if (found != tables.constEnd()) {
         line->advanceTable = found.value();
         return line->advanceTable;
     }
-    if (advanceCache.size() > AdvanceLimit)
+    if (advanceCount > AdvanceLimit) {
         advanceCache.clear();
+        advanceCount = 0;
+    }
     measureAdvances(line);
-    advanceCache.insert(key, line->advanceTable);
+    advanceCache[line->fontKey].insert(line->text, line->advanceTable);
+    ++advanceCount;
     return line->advanceTable;
 }
 
@@ -977,6 +976,7 @@ void MessageView::convertPending()
 
 void MessageView::convertText()
 {
+    paintedSpans.clear();
     visualLines.clear();
     converted = 0;
     contentHeight = 0;
@@ -1238,12 +1238,10 @@ void MessageView::paintEvent(QPaintEvent *)
         while (true) {
             const int k = text.indexOf(QLatin1String(" \r"), offset);
             if (k < 0) {
-                if (offset < text.size()) {
-                    if (line->links.isEmpty())
-                        painter.drawText(x, baseline, offset == 0 ? text : text.mid(offset));
-                    else
-                        paintSpan(painter, x, baseline, row, offset, text.mid(offset), metrics);
-                }
+                // Nothing follows the last span, so its advance is not needed.
+                if (offset < text.size())
+                    paintSpan(painter, x, baseline, row, offset, offset == 0 ? text : text.mid(offset),
+                              metrics, false);
                 break;
             }
             if (k > offset)
@@ -1259,15 +1257,19 @@ void MessageView::paintEvent(QPaintEvent *)
     }
 }
 
+// A span painted for the first time is drawn directly; one painted again is
+// drawn from static texts prepared then and kept per row and offset, so rows
+// that stay in view are not shaped again on every paint.
 void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,
                             const QString &text, const QFontMetrics &metrics)
 {
+    paintSpan(painter, x, baseline, row, offset, text, metrics, true);
+}
+
+void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,
+                            const QString &text, const QFontMetrics &metrics, bool needAdvance)
+{
     const RealLine *line = row->line;
-    if (line->links.isEmpty()) {
-        painter.drawText(x, baseline, text);
-        x += metrics.horizontalAdvance(text);
-        return;
-    }
     auto inside = [&](int j) {
         const int p = row->start + offset + j;
         for (const LinkSpan &link : line->links) {
@@ -1276,27 +1278,80 @@ void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine 
         }
         return false;
     };
-    int runStart = 0;
-    while (runStart < text.size()) {
-        const bool link = inside(runStart);
-        int runEnd = runStart + 1;
-        while (runEnd < text.size() && inside(runEnd) == link)
-            ++runEnd;
-        const QString run = text.mid(runStart, runEnd - runStart);
-        if (link) {
-            painter.save();
-            QFont underlined = painter.font();
-            underlined.setUnderline(true);
-            painter.setFont(underlined);
-            painter.setPen(linkColor);
-            painter.drawText(x, baseline, run);
+    // Runs of characters all inside or all outside links: (start, end, link).
+    auto forEachRun = [&](auto &&action) {
+        if (line->links.isEmpty()) {
+            action(0, int(text.size()), false);
+            return;
+        }
+        int runStart = 0;
+        while (runStart < text.size()) {
+            const bool link = inside(runStart);
+            int runEnd = runStart + 1;
+            while (runEnd < text.size() && inside(runEnd) == link)
+                ++runEnd;
+            action(runStart, runEnd, link);
+            runStart = runEnd;
+        }
+    };
+    auto runText = [&](int from, int to) { return from == 0 && to == text.size() ? text : text.mid(from, to - from); };
+    auto underline = [&](bool link) {
+        painter.save();
+        QFont underlined = painter.font();
+        underlined.setUnderline(true);
+        painter.setFont(underlined);
+        painter.setPen(linkColor);
+        Q_UNUSED(link);
+    };
+
+    const qint64 key = (qint64(row - visualLines.data()) << 24) | offset;
+    auto found = paintedSpans.find(key);
+    if (found == paintedSpans.end()) {
+        if (paintedSpans.size() > PaintedSpanLimit)
+            paintedSpans.clear();
+        PaintedSpan span;
+        int advance = 0;
+        forEachRun([&](int from, int to, bool link) {
+            const QString run = runText(from, to);
+            if (link)
+                underline(link);
+            painter.drawText(x + advance, baseline, run);
+            if (link)
+                painter.restore();
+            if (needAdvance || to < text.size())
+                advance += metrics.horizontalAdvance(run);
+        });
+        span.advance = needAdvance ? advance : -1;
+        paintedSpans.insert(key, span);
+        x += advance;
+        return;
+    }
+    PaintedSpan &span = found.value();
+    if (!span.prepared) {
+        span.advance = 0;
+        forEachRun([&](int from, int to, bool link) {
+            const QString run = runText(from, to);
+            SpanRun prepared;
+            prepared.text.setText(run);
+            prepared.text.setTextFormat(Qt::PlainText);
+            prepared.x = span.advance;
+            prepared.link = link;
+            span.runs.append(prepared);
+            span.advance += metrics.horizontalAdvance(run);
+        });
+        span.prepared = true;
+    }
+    const qreal ascent = QFontMetricsF(painter.font()).ascent();
+    for (const SpanRun &run : span.runs) {
+        if (run.link) {
+            underline(true);
+            painter.drawStaticText(QPointF(x + run.x, baseline - ascent), run.text);
             painter.restore();
         } else {
-            painter.drawText(x, baseline, run);
+            painter.drawStaticText(QPointF(x + run.x, baseline - ascent), run.text);
         }
-        x += metrics.horizontalAdvance(run);
-        runStart = runEnd;
     }
+    x += span.advance;
 }
 
 void MessageView::layoutBidiRow(const VisualLine *row, QTextLayout *layout, QList<int> *map) const

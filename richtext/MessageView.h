@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -58,6 +59,24 @@ public:
         int headerSpaceWidth = 0;
     };
 
+    // Measures, layout and rendered image of a table line.
+    struct TableData
+    {
+        QList<int> cellWidths;
+        QList<QStringList> cellWords;
+        QList<QList<int>> wordWidths;
+        int spaceWidth = 0;
+        int headerSpaceWidth = 0;
+        QList<int> naturalColumnWidths;
+        QList<int> minimumColumnWidths;
+        int tableWidth = -1;
+        QList<int> columnWidths;
+        QList<int> rowHeights;
+        QPixmap tableImage;
+        int imageCells[4] = {-1, -1, -1, -1};
+        QRgb imageBackground = 0;
+    };
+
     // One inserted line. Image lines have a non-null image, table lines
     // non-empty rows; every other line is a text line.
     struct RealLine
@@ -80,19 +99,8 @@ public:
         QList<int> advanceTable;
         QList<QList<QString>> rows;
         QList<Qt::Alignment> aligns;
-        QList<int> cellWidths;
-        QList<QStringList> cellWords;
-        QList<QList<int>> wordWidths;
-        int spaceWidth = 0;
-        int headerSpaceWidth = 0;
-        QList<int> naturalColumnWidths;
-        QList<int> minimumColumnWidths;
-        int tableWidth = -1;
-        QList<int> columnWidths;
-        QList<int> rowHeights;
-        QPixmap tableImage;
-        int imageCells[4] = {-1, -1, -1, -1};
-        QRgb imageBackground = 0;
+        // Table lines only (held apart so that text lines stay small).
+        std::unique_ptr<TableData> table;
         // The text holds right-to-left characters; such lines are measured by
         // logical widths and painted through a text layout.
         bool bidi = false;
@@ -237,6 +245,8 @@ private:
     void paintCodeBlocks(QPainter &painter);
     void paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,
                    const QString &text, const QFontMetrics &metrics);
+    void paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,
+                   const QString &text, const QFontMetrics &metrics, bool needAdvance);
     void paintImage(QPainter &painter, VisualLine *row, int y);
     void paintBidiRow(QPainter &painter, VisualLine *row, int y, int selFrom, int selTo,
                       bool lineBreak);
@@ -290,16 +300,34 @@ private:
     int topLine = 0;
     bool scrollBarHidden = true;
     QScrollBar *scrollBar = nullptr;
-    QHash<QString, int> naturalWidths;
+    // The width caches are keyed by font key, then by text, so that their
+    // keys share the lines' texts; the entry counts cover all fonts.
+    QHash<QString, QHash<QString, int>> naturalWidths;
+    int naturalWidthCount = 0;
     QString fontKey;
     QHash<QString, LineMetrics> lineMetrics;
-    QHash<QString, QList<int>> advanceCache;
+    QHash<QString, QHash<QString, QList<int>>> advanceCache;
+    int advanceCount = 0;
     QHash<QString, QString> textImages;
     QHash<QString, TableMeasure> tableCache;
     // Per font: advances of single characters of scripts measured without
     // shaping.
     struct CharAdvances;
     QHash<QString, std::shared_ptr<CharAdvances>> charAdvances;
+    // Prepared text of painted spans, per row index and offset in the row.
+    struct SpanRun
+    {
+        QStaticText text;
+        int x = 0;
+        bool link = false;
+    };
+    struct PaintedSpan
+    {
+        QList<SpanRun> runs;
+        int advance = 0;
+        bool prepared = false;
+    };
+    QHash<qint64, PaintedSpan> paintedSpans;
     int selStartLine = -1;
     int selStartUnit = -1;
     int selEndLine = -1;
