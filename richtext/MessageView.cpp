@@ -31,7 +31,7 @@ constexpr int MarkWidth = 19;
 constexpr int TextImageLimit = 50000;
 constexpr int NaturalWidthLimit = 50000;
 constexpr int AdvanceLimit = 5000;
-constexpr int PaintedSpanLimit = 4000;
+constexpr int PaintedSpanLimit = 600;
 // Longest piece of text measured by one text layout; cursor positions cost
 // more the further they lie from the start of their layout.
 constexpr int MeasureChunk = 96;
@@ -1422,17 +1422,30 @@ void MessageView::paintBidiRow(QPainter &painter, VisualLine *row, int y, int se
     const int x = startX(row);
     const int h = row->ascent + row->descent;
 
-    QList<QTextLayout::FormatRange> selections;
     if (selFrom >= 0) {
+        // The band covers each selected unit where it shows, which for mixed
+        // directions can be several pieces of the row.
         const QList<int> starts = unitStarts(row);
-        const int from = map.at(starts.at(selFrom));
-        const int to = map.at(starts.at(selTo));
-        if (to > from) {
-            QTextLayout::FormatRange band;
-            band.start = from;
-            band.length = to - from;
-            band.format.setBackground(selectionColor);
-            selections.append(band);
+        const QString &text = row->text;
+        for (int unit = selFrom; unit < selTo; ++unit) {
+            const int from = map.at(starts.at(unit));
+            const int to = map.at(starts.at(unit + 1));
+            if (to <= from)
+                continue;
+            const bool mark = isMarkAt(text, starts.at(unit));
+            qreal left = std::numeric_limits<qreal>::max();
+            qreal right = std::numeric_limits<qreal>::lowest();
+            for (const QGlyphRun &run : textLine.glyphRuns(from, to - from)) {
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(glyphs);
+                for (int g = 0; g < positions.size() && g < advances.size(); ++g) {
+                    left = std::min(left, positions.at(g).x());
+                    right = std::max(right, positions.at(g).x() + (mark ? MarkWidth : advances.at(g).x()));
+                }
+            }
+            if (right > left)
+                painter.fillRect(x + qRound(left), y, qRound(right) - qRound(left), h, selectionColor);
         }
         if (lineBreak) {
             const int end = x + qRound(textLine.cursorToX(map.at(row->text.size())));
@@ -1442,7 +1455,7 @@ void MessageView::paintBidiRow(QPainter &painter, VisualLine *row, int y, int se
     painter.save();
     painter.setFont(line->font);
     painter.setPen(line->color);
-    layout.draw(&painter, QPointF(x, y + row->ascent - textLine.ascent()), selections);
+    layout.draw(&painter, QPointF(x, y + row->ascent - textLine.ascent()));
     painter.restore();
 
     const int imageTop = y + (h - MarkWidth) / 2;

@@ -434,6 +434,35 @@ private Q_SLOTS:
             }
         }
     }
+
+    // A selected right-to-left row is banded where its text shows, the whole
+    // height of the row, from the left end of its text to the right end.
+    void rightToLeftSelectionBand()
+    {
+        QWidget host;
+        host.resize(700, 500);
+        MessageView *view = newView(&host, 500, 300);
+        host.show();
+        view->insertText(QStringLiteral("שלום עולם :) abc ספר"), 1, true, QString());
+        const QImage plain = paint(*view);
+        view->selectAll();
+        const QImage image = paint(*view);
+        const MessageView::VisualLine &row = MessageViewProbe::rows(*view).at(0);
+        const QList<int> xs = MessageViewProbe::xs(*view, 0);
+        const int left = *std::min_element(xs.begin(), xs.end());
+        const int right = *std::max_element(xs.begin(), xs.end());
+        QVERIFY(right - left > 60);
+        const int bottom = row.y + row.ascent + row.descent - 1;
+        int banded = 0;
+        for (int x = left; x < right; ++x) {
+            QVERIFY(near(plain.pixel(x, bottom), background, 0));
+            if (near(image.pixel(x, bottom), selection, 0))
+                ++banded;
+        }
+        QVERIFY2(banded >= right - left - 2, qPrintable(QStringLiteral("%1 of %2").arg(banded).arg(right - left)));
+        QVERIFY(near(image.pixel(left - 2, bottom), background, 0));
+        QVERIFY(near(image.pixel(right + 2, bottom), background, 0));
+    }
 };
 
 QUILLOR_TEST_MAIN(TestMessageViewPaint)
