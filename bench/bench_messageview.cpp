@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -355,9 +356,10 @@ long residentKb()
 void report(const char *what, double ours, double theirs, const char *unit)
 {
     const double ratio = ours > 0 ? theirs / ours : 0;
-    std::printf("%-46s MessageView %10.2f %s   QTextBrowser %10.2f %s   %6.2fx %s\n", what, ours, unit,
-                theirs, unit, ratio >= 1 ? ratio : (ratio > 0 ? 1 / ratio : 0),
-                ratio >= 1 ? "faster/smaller" : "slower/larger");
+    const bool time = std::strcmp(unit, "ms") == 0;
+    const char *verdict = ratio >= 1 ? (time ? "faster" : "smaller") : (time ? "slower" : "larger");
+    std::printf("%-52s MessageView %10.2f %s   QTextBrowser %10.2f %s   %6.2fx %s\n", what, ours, unit,
+                theirs, unit, ratio >= 1 ? ratio : (ratio > 0 ? 1 / ratio : 0), verdict);
     std::fflush(stdout);
 }
 

@@ -101,6 +101,10 @@ Q_SIGNALS:
     void contactImported(bool ok, QString message);
     void fileReady(int fileId, QString path);
     void chatReadOnly(QString id, bool readOnly);
+    // A history load ended on an error answer: the records gathered before it came just
+    // before as history (older false) or olderHistory (older true), so an empty or short
+    // page followed by this notice does not mean the end of the history.
+    void historyFailed(QString id, bool older, QString error);
 
 public Q_SLOTS:
     void setStatus(int status);
@@ -189,6 +193,7 @@ private:
     void onMessageContentUpdate(const QJsonObject &update);
     void onDeleteMessagesUpdate(const QJsonObject &update);
     void onMessageSendSucceededUpdate(const QJsonObject &update);
+    void onMessageSendFailedUpdate(const QJsonObject &update);
     void onChatLastMessageUpdate(const QJsonObject &update);
     void onFileUpdate(const QJsonObject &update);
     void onNewMessage(const QJsonObject &message);

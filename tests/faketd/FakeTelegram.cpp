@@ -529,4 +529,6 @@ void FakeTelegram::installDefaultHandlers()
                                   {QStringLiteral("total_count"), 0},
                                   {QStringLiteral("senders"), QJsonArray()}});
     });
+
+    FakeMessages::installHandlers(handlers);
 }

@@ -61,6 +61,7 @@ FakeWorld FakeWorld::fromJson(const QJsonObject &json)
         for (const QJsonValue &value : json.value(QLatin1String("chats")).toArray())
             world.chats.append(value.toObject());
     }
+    world.messages.readJson(json);
     return world;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeMessages.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -14,7 +16,8 @@
 //                "code_type": "authenticationCodeTypeSms",
 //                "password": "", "password_hint": "", "user": {TDLib user}},
 //    "users": [{TDLib user}, ...], "contacts": [user id, ...],
-//    "chats": [{TDLib chat}, ...]}
+//    "chats": [{TDLib chat}, ...],
+//    "histories": {"<chat id>": [{TDLib message}, ...]}, "files": [{TDLib file}, ...]}
 // Ids are JSON numbers; 64-bit values such as a chat position's "order" are strings,
 // as TDLib writes them.
 class FakeWorld
@@ -29,6 +32,7 @@ public:
     QHash<qint64, QJsonObject> users; // TDLib user objects by id, the account's own included
     QList<qint64> contacts;
     QList<QJsonObject> chats;         // sent as updateNewChat once signed in
+    FakeMessages messages;            // chat histories, files and message traffic
 
     // A test account with two contacts and their private chats.
     static FakeWorld defaultWorld();

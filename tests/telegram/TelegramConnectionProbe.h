@@ -20,6 +20,14 @@ public:
     QString sessionDirectory() const { return connection->sessionDirectory; }
     QString phoneNumber() const { return connection->phoneNumber; }
 
+    // The model the message handling reads and writes.
+    QHash<qint64, QJsonObject> &users() { return connection->users; }
+    QHash<qint64, TelegramConnection::GroupChat> &groupChats() { return connection->groupChats; }
+    QHash<qint64, qint64> &lastMessageIds() { return connection->lastMessageIds; }
+    QHash<qint64, QString> &drafts() { return connection->drafts; }
+    qint64 &myId() { return connection->myId; }
+    QString &publicName() { return connection->publicName; }
+
 private:
     TelegramConnection *connection;
 };

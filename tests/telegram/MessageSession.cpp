@@ -1,0 +1,105 @@
+#include "MessageSession.h"
+
+#include "foundation/Settings.h"
+#include "foundation/UserPaths.h"
+#include "telegram/TelegramConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+FakeWorld MessageSession::world()
+{
+    FakeWorld world = FakeWorld::defaultWorld();
+    world.users.insert(dev, FakeWorld::user(dev, QStringLiteral("Dev"), QStringLiteral("Other"), QString(),
+                                            QStringLiteral("userStatusOffline"), false));
+    world.chats.append(groupChat(group, QStringLiteral("Weekend plans"), false, false));
+    world.chats.append(groupChat(quietGroup, QStringLiteral("Quiet club"), false, true));
+    world.chats.append(groupChat(channel, QStringLiteral("Daily news"), true, false));
+    return world;
+}
+
+QJsonObject MessageSession::groupChat(qint64 chatId, const QString &title, bool isChannel, bool muted)
+{
+    return QJsonObject{
+        {QStringLiteral("@type"), QStringLiteral("chat")},
+        {QStringLiteral("id"), chatId},
+        {QStringLiteral("type"), QJsonObject{{QStringLiteral("@type"), QStringLiteral("chatTypeSupergroup")},
+                                             {QStringLiteral("supergroup_id"), -chatId - 1000000000000},
+                                             {QStringLiteral("is_channel"), isChannel}}},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("positions"), QJsonArray()},
+        {QStringLiteral("unread_count"), 0},
+        {QStringLiteral("notification_settings"),
+         QJsonObject{{QStringLiteral("@type"), QStringLiteral("chatNotificationSettings")},
+                     {QStringLiteral("mute_for"), muted ? 2147483647 : 0}}},
+    };
+}
+
+MessageSession::MessageSession(const FakeWorld &world)
+    : fake(FakeTelegram::instance())
+{
+    fake.reset();
+    fake.setReceiveWaitLimit(50);
+    fake.setWorld(world);
+    Prompter::install(&prompter);
+
+    QDir().mkpath(UserPaths::configDirectory());
+    QFile file(TelegramConfig::configPath());
+    if (file.open(QIODevice::WriteOnly))
+        file.write("api_id = 12345678\napi_hash = 0123456789abcdef0123456789abcdef\n");
+    file.close();
+    Settings::setGroup(QStringLiteral("Settings"));
+    Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);
+    Settings::setRememberSession(false);
+    QDir(UserPaths::dataDirectory() + QStringLiteral("/tdlib")).removeRecursively();
+
+    connection = std::make_unique<TelegramConnection>();
+    probe = std::make_unique<TelegramConnectionProbe>(connection.get());
+}
+
+MessageSession::~MessageSession()
+{
+    connection.reset();
+    Prompter::install(nullptr);
+}
+
+bool MessageSession::signIn()
+{
+    QSignalSpy connected(connection.get(), &TelegramConnection::connected);
+    prompter.answer(fake.world().code);
+    connection->start(false);
+    clientId = fake.lastClientId();
+    if (!QTest::qWaitFor([&] { return fake.authorizationState(clientId) == QLatin1String("authorizationStateReady"); }))
+        return false;
+    // The contact list is published once the account's contacts are loaded.
+    const bool published = QTest::qWaitFor([&] { return !connected.isEmpty(); }, 5000);
+    if (published && !connected.first().first().toBool())
+        return false;
+    fake.waitUntilTaken();
+    QCoreApplication::processEvents();
+
+    const FakeWorld world = fake.world();
+    probe->setSignedIn(true);
+    probe->myId() = world.myId;
+    probe->publicName() = QStringLiteral("Ada Test");
+    for (auto it = world.users.cbegin(); it != world.users.cend(); ++it)
+        probe->users().insert(it.key(), it.value());
+    for (const QJsonObject &chat : world.chats) {
+        const QJsonObject type = chat.value(QLatin1String("type")).toObject();
+        if (type.value(QLatin1String("@type")).toString() != QLatin1String("chatTypeSupergroup"))
+            continue;
+        TelegramConnection::GroupChat &record = probe->groupChats()[chat.value(QLatin1String("id")).toInteger()];
+        record.title = chat.value(QLatin1String("title")).toString();
+        record.isChannel = type.value(QLatin1String("is_channel")).toBool();
+        record.muted = chat.value(QLatin1String("notification_settings"))
+                           .toObject()
+                           .value(QLatin1String("mute_for"))
+                           .toInt()
+            > 0;
+        record.supergroupId = type.value(QLatin1String("supergroup_id")).toInteger();
+    }
+    return true;
+}
