@@ -17,6 +17,9 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 const QString boxTitle = QStringLiteral("Quillor");
@@ -217,6 +220,8 @@ void TelegramConnection::start(bool qr)
     lastMessageIds.clear();
     lastUnreadTotal = 0;
     lastUnreadChat.clear();
+    unreadSummaryValid = false;
+    groupsTimer->stop();
 
     client = new TdClient(this);
     connect(client, &TdClient::update, this, &TelegramConnection::onUpdate);
@@ -474,23 +479,7 @@ QString TelegramConnection::myLastName() const
 void TelegramConnection::showQr(const QString &) {}
 void TelegramConnection::finishQrLogin() {}
 void TelegramConnection::adoptQrSession(const QString &) {}
-void TelegramConnection::loadContacts() {}
-void TelegramConnection::publishGroups() {}
 
-void TelegramConnection::onUserUpdate(const QJsonObject &) {}
-void TelegramConnection::onUserStatusUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatFoldersUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatDraftUpdate(const QJsonObject &) {}
-void TelegramConnection::onNewChatUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatReadInboxUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatPositionUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatTitleUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatNotificationSettingsUpdate(const QJsonObject &) {}
-void TelegramConnection::onUserFullInfoUpdate(const QJsonObject &) {}
-void TelegramConnection::onSupergroupUpdate(const QJsonObject &) {}
-void TelegramConnection::onBasicGroupUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatPermissionsUpdate(const QJsonObject &) {}
-void TelegramConnection::onChatOnlineMemberCountUpdate(const QJsonObject &) {}
 
 QString TelegramConnection::userName(qint64 id) const
 {
@@ -505,13 +494,11 @@ QString TelegramConnection::userName(qint64 id) const
     return name;
 }
 
-void TelegramConnection::setStatus(int) {}
-void TelegramConnection::setAway(bool) {}
+
 void TelegramConnection::block(QString, QString) {}
 void TelegramConnection::unblock(QString, QString) {}
 void TelegramConnection::remUser(QString) {}
 void TelegramConnection::deleteChat(QString) {}
-void TelegramConnection::setShowArchived(bool) {}
 void TelegramConnection::leaveChat(QString) {}
 void TelegramConnection::requestBio(QString) {}
 void TelegramConnection::requestGroupInfo(QString) {}
@@ -519,6 +506,959 @@ void TelegramConnection::requestDeleteOptions(QString, qlonglong) {}
 void TelegramConnection::deleteMessage(QString, qlonglong, bool) {}
 void TelegramConnection::setName(QString, QString) {}
 void TelegramConnection::importContact(QString, QString, QString) {}
+
+// ---------------------------------------------------------------------------------------
+// Chat model
+
+namespace {
+
+QString chatIdText(qint64 id)
+{
+    return QString::number(id);
+}
+
+// The ids of a model table in ascending order: what goes out once per chat leaves in
+// the same order on every run, whatever the hash order.
+template <typename Table>
+QList<qint64> ascendingIds(const Table &table)
+{
+    QList<qint64> ids;
+    ids.reserve(table.size());
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        ids.append(it.key());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QList<qint64> ascendingIds(const QSet<qint64> &set)
+{
+    QList<qint64> ids(set.cbegin(), set.cend());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool recordShown(const TelegramConnection::GroupChat &record, bool showArchived)
+{
+    return record.inMain || (record.inArchive && showArchived);
+}
+
+bool recordArchived(const TelegramConnection::GroupChat &record)
+{
+    return record.inArchive && !record.inMain;
+}
+
+QString draftTextOf(const QJsonObject &draftMessage)
+{
+    return draftMessage.value(QLatin1String("input_message_text"))
+        .toObject()
+        .value(QLatin1String("text"))
+        .toObject()
+        .value(QLatin1String("text"))
+        .toString();
+}
+
+bool muteSet(const QJsonObject &notificationSettings)
+{
+    return notificationSettings.value(QLatin1String("mute_for")).toDouble() > 0;
+}
+
+QJsonObject typedObject(const QString &type)
+{
+    return QJsonObject{{QStringLiteral("@type"), type}};
+}
+
+}
+
+void TelegramConnection::onUserUpdate(const QJsonObject &update)
+{
+    const QJsonObject user = update.value(QLatin1String("user")).toObject();
+    const qint64 id = jsonId(user.value(QLatin1String("id")));
+    users.insert(id, user);
+    if (id == myId) {
+        const QString name = userName(id);
+        if (name != publicName) {
+            publicName = name;
+            Q_EMIT newPublicName(publicName);
+        }
+        return;
+    }
+    if (!signedIn)
+        return;
+    const QString text = chatIdText(id);
+    if (isOtherChat(id))
+        Q_EMIT groupChat(text, privateChatTitle(id));
+    if (user.value(QLatin1String("is_contact")).toBool()) {
+        if (contacts.contains(id))
+            Q_EMIT changeStateUser(text, userStatus(id), userName(id));
+        else
+            addContact(id);
+    } else if (contacts.remove(id)) {
+        Q_EMIT remStateUser(text, 0);
+        if (isOtherChat(id)) {
+            Q_EMIT groupChat(text, privateChatTitle(id));
+            publishGroups();
+        }
+    }
+}
+
+void TelegramConnection::onUserStatusUpdate(const QJsonObject &update)
+{
+    const qint64 id = jsonId(update.value(QLatin1String("user_id")));
+    const auto user = users.find(id);
+    if (user != users.end())
+        user->insert(QStringLiteral("status"), update.value(QLatin1String("status")));
+    if (!signedIn)
+        return;
+    const QString text = chatIdText(id);
+    if (contacts.contains(id))
+        Q_EMIT changeStateUser(text, userStatus(id), QString());
+    Q_EMIT lastSeenChanged(text, seenStatus(id));
+}
+
+void TelegramConnection::onUserFullInfoUpdate(const QJsonObject &update)
+{
+    if (!signedIn)
+        return;
+    const qint64 id = jsonId(update.value(QLatin1String("user_id")));
+    if (!contacts.contains(id))
+        return;
+    const QString text = chatIdText(id);
+    const QJsonObject info = update.value(QLatin1String("user_full_info")).toObject();
+    Q_EMIT bioChanged(text, bioText(info));
+    const QJsonValue blockList = info.value(QLatin1String("block_list"));
+    if (blockList.isObject() && typeOf(blockList.toObject()) == QLatin1String("blockListMain"))
+        Q_EMIT addStateUser(text, QString(), 2);
+    else
+        Q_EMIT remStateUser(text, 2);
+}
+
+void TelegramConnection::onNewChatUpdate(const QJsonObject &update)
+{
+    const QJsonObject chat = update.value(QLatin1String("chat")).toObject();
+    const qint64 id = jsonId(chat.value(QLatin1String("id")));
+    const QString draft = draftTextOf(chat.value(QLatin1String("draft_message")).toObject());
+    if (!draft.isEmpty())
+        drafts.insert(id, draft);
+
+    const QJsonObject type = chat.value(QLatin1String("type")).toObject();
+    const QString kind = typeOf(type);
+    const bool supergroup = kind == QLatin1String("chatTypeSupergroup");
+    const bool isChannel = supergroup && type.value(QLatin1String("is_channel")).toBool();
+    const bool isGroup = kind == QLatin1String("chatTypeBasicGroup") || (supergroup && !isChannel);
+    const bool isPrivate = kind == QLatin1String("chatTypePrivate");
+    if (!isChannel && !isGroup && !isPrivate)
+        return;
+
+    const qint64 lastId = jsonId(chat.value(QLatin1String("last_message")).toObject().value(QLatin1String("id")));
+    if (lastId != 0)
+        lastMessageIds.insert(id, qMax(lastMessageIds.value(id), lastId));
+
+    // The chat's record changes as a whole: the unread summary is counted again.
+    unreadSummaryValid = false;
+    const QString title = chat.value(QLatin1String("title")).toString();
+    const QJsonArray positions = chat.value(QLatin1String("positions")).toArray();
+    if (isPrivate) {
+        const bool wasShown = isOtherChat(id);
+        GroupChat &record = otherChats[id];
+        record.title = title;
+        readPositions(record, positions);
+        updateOtherChat(id, wasShown);
+    } else {
+        const auto existing = groupChats.constFind(id);
+        const bool wasShown = existing != groupChats.cend() && recordShown(*existing, showArchived);
+        GroupChat &record = groupChats[id];
+        record.isChannel = isChannel;
+        record.supergroupId = jsonId(type.value(QLatin1String("supergroup_id")));
+        record.basicGroupId = jsonId(type.value(QLatin1String("basic_group_id")));
+        const QJsonValue permissions = chat.value(QLatin1String("permissions"));
+        record.canSendBasic = permissions.isObject()
+            ? permissions.toObject().value(QLatin1String("can_send_basic_messages")).toBool()
+            : true;
+        record.title = title;
+        record.muted = muteSet(chat.value(QLatin1String("notification_settings")).toObject());
+        readPositions(record, positions);
+        updateGroupChat(id, wasShown);
+    }
+    setUnread(id, chat.value(QLatin1String("unread_count")).toInt());
+}
+
+void TelegramConnection::onChatReadInboxUpdate(const QJsonObject &update)
+{
+    setUnread(jsonId(update.value(QLatin1String("chat_id"))), update.value(QLatin1String("unread_count")).toInt());
+}
+
+void TelegramConnection::onChatPositionUpdate(const QJsonObject &update)
+{
+    const qint64 id = jsonId(update.value(QLatin1String("chat_id")));
+    const QJsonObject position = update.value(QLatin1String("position")).toObject();
+    const QString list = typeOf(position.value(QLatin1String("list")).toObject());
+    const bool main = list == QLatin1String("chatListMain");
+    if (!main && list != QLatin1String("chatListArchive"))
+        return;
+    const bool inList = position.value(QLatin1String("order")).toString() != QLatin1String("0");
+
+    const auto other = otherChats.find(id);
+    if (other != otherChats.end()) {
+        const bool wasShown = isOtherChat(id);
+        const bool wasArchived = recordArchived(*other);
+        (main ? other->inMain : other->inArchive) = inList;
+        if (recordArchived(*other) != wasArchived)
+            unreadSummaryValid = false;
+        updateOtherChat(id, wasShown);
+    } else {
+        const auto group = groupChats.find(id);
+        if (group == groupChats.end())
+            return;
+        const bool wasShown = recordShown(*group, showArchived);
+        const bool wasArchived = recordArchived(*group);
+        (main ? group->inMain : group->inArchive) = inList;
+        if (recordArchived(*group) != wasArchived)
+            unreadSummaryValid = false;
+        updateGroupChat(id, wasShown);
+    }
+    scheduleGroups();
+}
+
+void TelegramConnection::onChatTitleUpdate(const QJsonObject &update)
+{
+    const qint64 id = jsonId(update.value(QLatin1String("chat_id")));
+    const QString title = update.value(QLatin1String("title")).toString();
+    const auto other = otherChats.find(id);
+    if (other != otherChats.end()) {
+        other->title = title;
+        if (signedIn && isOtherChat(id))
+            Q_EMIT groupChat(chatIdText(id), privateChatTitle(id));
+        return;
+    }
+    const auto group = groupChats.find(id);
+    if (group == groupChats.end())
+        return;
+    group->title = title;
+    updateGroupChat(id, recordShown(*group, showArchived));
+}
+
+void TelegramConnection::onChatNotificationSettingsUpdate(const QJsonObject &update)
+{
+    const auto group = groupChats.find(jsonId(update.value(QLatin1String("chat_id"))));
+    if (group == groupChats.end())
+        return;
+    const bool muted = muteSet(update.value(QLatin1String("notification_settings")).toObject());
+    if (muted != group->muted)
+        unreadSummaryValid = false;
+    group->muted = muted;
+    publishUnread();
+}
+
+void TelegramConnection::onChatPermissionsUpdate(const QJsonObject &update)
+{
+    const qint64 id = jsonId(update.value(QLatin1String("chat_id")));
+    const auto group = groupChats.find(id);
+    if (group == groupChats.end())
+        return;
+    group->canSendBasic = update.value(QLatin1String("permissions"))
+                              .toObject()
+                              .value(QLatin1String("can_send_basic_messages"))
+                              .toBool();
+    publishCanSend(id);
+}
+
+void TelegramConnection::onSupergroupUpdate(const QJsonObject &update)
+{
+    const QJsonObject group = update.value(QLatin1String("supergroup")).toObject();
+    const qint64 groupId = jsonId(group.value(QLatin1String("id")));
+    supergroupStatus.insert(groupId, group.value(QLatin1String("status")).toObject());
+    const int count = group.value(QLatin1String("member_count")).toInt();
+    QList<qint64> chats;
+    for (auto it = groupChats.cbegin(); it != groupChats.cend(); ++it) {
+        if (it->supergroupId == groupId)
+            chats.append(it.key());
+    }
+    std::sort(chats.begin(), chats.end());
+    for (const qint64 chatId : qAsConst(chats)) {
+        publishCanSend(chatId);
+        if (count >= 1 && signedIn)
+            Q_EMIT membersChanged(chatIdText(chatId), count, groupChats.value(chatId).isChannel);
+    }
+}
+
+void TelegramConnection::onBasicGroupUpdate(const QJsonObject &update)
+{
+    const QJsonObject group = update.value(QLatin1String("basic_group")).toObject();
+    const qint64 groupId = jsonId(group.value(QLatin1String("id")));
+    basicGroupStatus.insert(groupId, group.value(QLatin1String("status")).toObject());
+    const int count = group.value(QLatin1String("member_count")).toInt();
+    QList<qint64> chats;
+    for (auto it = groupChats.cbegin(); it != groupChats.cend(); ++it) {
+        if (it->basicGroupId == groupId)
+            chats.append(it.key());
+    }
+    std::sort(chats.begin(), chats.end());
+    for (const qint64 chatId : qAsConst(chats)) {
+        publishCanSend(chatId);
+        if (count >= 1 && signedIn)
+            Q_EMIT membersChanged(chatIdText(chatId), count, false);
+    }
+}
+
+void TelegramConnection::onChatOnlineMemberCountUpdate(const QJsonObject &update)
+{
+    const qint64 id = jsonId(update.value(QLatin1String("chat_id")));
+    if (signedIn && groupChats.contains(id))
+        Q_EMIT onlineMembersChanged(chatIdText(id), update.value(QLatin1String("online_member_count")).toInt());
+}
+
+void TelegramConnection::onChatFoldersUpdate(const QJsonObject &update)
+{
+    folders = update.value(QLatin1String("chat_folders")).toArray();
+    if (signedIn)
+        loadFolders();
+}
+
+void TelegramConnection::onChatDraftUpdate(const QJsonObject &update)
+{
+    const qint64 id = jsonId(update.value(QLatin1String("chat_id")));
+    const QString text = draftTextOf(update.value(QLatin1String("draft_message")).toObject());
+    if (text == drafts.value(id))
+        return;
+    drafts.insert(id, text);
+    if (signedIn)
+        Q_EMIT draftChanged(chatIdText(id), text);
+}
+
+void TelegramConnection::addContact(qint64 id)
+{
+    contacts.insert(id);
+    const QString text = chatIdText(id);
+    const QString name = userName(id);
+    Q_EMIT newUser(text, name, 0, 998);
+    Q_EMIT changeStateUser(text, userStatus(id), name);
+    publishGroups();
+}
+
+QString TelegramConnection::privateChatTitle(qint64 id) const
+{
+    const QString title = otherChats.value(id).title.trimmed();
+    if (!title.isEmpty())
+        return title;
+    return isDeletedUser(id) ? tr("Deleted account") : userName(id);
+}
+
+bool TelegramConnection::isOtherChat(qint64 id) const
+{
+    const auto record = otherChats.constFind(id);
+    return record != otherChats.cend() && recordShown(*record, showArchived) && !contacts.contains(id) && id != myId;
+}
+
+bool TelegramConnection::isGroupChat(qint64 id) const
+{
+    return groupChats.contains(id);
+}
+
+bool TelegramConnection::isArchived(qint64 id) const
+{
+    const auto other = otherChats.constFind(id);
+    if (other != otherChats.cend())
+        return recordArchived(*other);
+    const auto group = groupChats.constFind(id);
+    return group != groupChats.cend() && recordArchived(*group);
+}
+
+bool TelegramConnection::isDeletedUser(qint64 id) const
+{
+    return typeOf(users.value(id).value(QLatin1String("type")).toObject()) == QLatin1String("userTypeDeleted");
+}
+
+unsigned TelegramConnection::userStatus(qint64 id) const
+{
+    return mapStatus(users.value(id).value(QLatin1String("status")).toObject());
+}
+
+unsigned TelegramConnection::mapStatus(const QJsonObject &status)
+{
+    const QString type = typeOf(status);
+    if (type == QLatin1String("userStatusOnline"))
+        return 0;
+    if (type == QLatin1String("userStatusRecently"))
+        return 1;
+    return 2;
+}
+
+QJsonObject TelegramConnection::seenStatus(qint64 id) const
+{
+    const QJsonObject user = users.value(id);
+    if (typeOf(user.value(QLatin1String("type")).toObject()) == QLatin1String("userTypeBot"))
+        return typedObject(QStringLiteral("bot"));
+    return user.value(QLatin1String("status")).toObject();
+}
+
+void TelegramConnection::readPositions(GroupChat &record, const QJsonArray &positions)
+{
+    record.inMain = false;
+    record.inArchive = false;
+    for (const QJsonValue &value : positions) {
+        const QJsonObject position = value.toObject();
+        if (position.value(QLatin1String("order")).toString() == QLatin1String("0"))
+            continue;
+        const QString list = typeOf(position.value(QLatin1String("list")).toObject());
+        if (list == QLatin1String("chatListMain"))
+            record.inMain = true;
+        else if (list == QLatin1String("chatListArchive"))
+            record.inArchive = true;
+    }
+}
+
+bool TelegramConnection::canSend(qint64 chatId) const
+{
+    const auto found = groupChats.constFind(chatId);
+    if (found == groupChats.cend())
+        return true;
+    const GroupChat &record = *found;
+    const QJsonObject status = record.supergroupId != 0 ? supergroupStatus.value(record.supergroupId)
+                                                        : basicGroupStatus.value(record.basicGroupId);
+    const QString kind = typeOf(status);
+    if (kind == QLatin1String("chatMemberStatusCreator"))
+        return status.value(QLatin1String("is_member")).toBool(true);
+    if (kind == QLatin1String("chatMemberStatusAdministrator")) {
+        if (!record.isChannel)
+            return true;
+        return status.value(QLatin1String("rights")).toObject().value(QLatin1String("can_post_messages")).toBool();
+    }
+    if (kind == QLatin1String("chatMemberStatusRestricted")) {
+        if (record.isChannel || !status.value(QLatin1String("is_member")).toBool())
+            return false;
+        return status.value(QLatin1String("permissions"))
+            .toObject()
+            .value(QLatin1String("can_send_basic_messages"))
+            .toBool();
+    }
+    if (kind == QLatin1String("chatMemberStatusLeft") || kind == QLatin1String("chatMemberStatusBanned"))
+        return false;
+    return !record.isChannel && record.canSendBasic;
+}
+
+// ---------------------------------------------------------------------------------------
+// Contact-list publishing
+
+namespace {
+
+// One chat folder's lists, read once for a whole publication.
+struct FolderIndex
+{
+    int groupId = 0;
+    QSet<qint64> excluded;
+    QSet<qint64> included;
+    bool includeContacts = false;
+};
+
+void addIds(QSet<qint64> &ids, const QJsonObject &folder, const char *key)
+{
+    const QJsonArray list = folder.value(QLatin1String(key)).toArray();
+    for (const QJsonValue &value : list)
+        ids.insert(jsonId(value));
+}
+
+FolderIndex indexFolder(int folderId, const QJsonObject &details)
+{
+    FolderIndex index;
+    index.groupId = folderId + 1000;
+    addIds(index.excluded, details, "excluded_chat_ids");
+    addIds(index.included, details, "pinned_chat_ids");
+    addIds(index.included, details, "included_chat_ids");
+    index.includeContacts = details.value(QLatin1String("include_contacts")).toBool();
+    return index;
+}
+
+// Whether a chat's unread messages count in the total: not a muted group, not a
+// channel, not archived.
+bool unreadCounted(const QHash<qint64, TelegramConnection::GroupChat> &groupChats,
+                   const QHash<qint64, TelegramConnection::GroupChat> &otherChats, qint64 chatId)
+{
+    const auto group = groupChats.constFind(chatId);
+    if (group != groupChats.cend())
+        return !group->muted && !group->isChannel && !recordArchived(*group);
+    const auto other = otherChats.constFind(chatId);
+    return other == otherChats.cend() || !recordArchived(*other);
+}
+
+QJsonObject groupRecord(int id, const QString &name)
+{
+    return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("nombre"), name}};
+}
+
+// The chats that one loadFolders round asked about, and the answers so far; shared by
+// the round's callbacks and gone with the last of them.
+struct FolderBatch
+{
+    int pending = 0;
+    QHash<int, QJsonObject> details;
+};
+
+}
+
+bool containsChatId(const QJsonObject &folder, const QString &key, qint64 chatId)
+{
+    const QJsonValue list = folder.value(key);
+    if (!list.isArray())
+        return false;
+    const QJsonArray ids = list.toArray();
+    for (const QJsonValue &value : ids) {
+        if (jsonId(value) == chatId)
+            return true;
+    }
+    return false;
+}
+
+QString folderName(const QJsonObject &folder)
+{
+    const QJsonValue name = folder.value(QLatin1String("name"));
+    if (name.isObject())
+        return name.toObject().value(QLatin1String("text")).toObject().value(QLatin1String("text")).toString();
+    if (name.isString())
+        return name.toString();
+    return folder.value(QLatin1String("title")).toString();
+}
+
+QJsonObject onlineOptionRequest(bool online)
+{
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("setOption")},
+                       {QStringLiteral("name"), QStringLiteral("online")},
+                       {QStringLiteral("value"), QJsonObject{{QStringLiteral("@type"), QStringLiteral("optionValueBoolean")},
+                                                             {QStringLiteral("value"), online}}}};
+}
+
+QJsonArray TelegramConnection::foldersOf(qint64 userId) const
+{
+    QJsonArray groups;
+    for (const QJsonValue &value : folders) {
+        const int folderId = value.toObject().value(QLatin1String("id")).toInt();
+        const auto details = folderDetails.constFind(folderId);
+        if (details == folderDetails.cend())
+            continue;
+        if (containsChatId(*details, QStringLiteral("excluded_chat_ids"), userId))
+            continue;
+        if (containsChatId(*details, QStringLiteral("pinned_chat_ids"), userId)
+            || containsChatId(*details, QStringLiteral("included_chat_ids"), userId)
+            || details->value(QLatin1String("include_contacts")).toBool())
+            groups.append(folderId + 1000);
+    }
+    return groups;
+}
+
+void TelegramConnection::publishGroups()
+{
+    if (contacts.isEmpty() && !signedIn)
+        return;
+    QJsonArray groups;
+    // Membership entries are gathered first and inserted in key order, which the JSON
+    // object keeps anyway: appending is far cheaper than inserting in the middle.
+    QList<QPair<QString, QJsonArray>> members;
+    members.reserve(contacts.size() + groupChats.size() + otherChats.size());
+
+    QList<FolderIndex> known;
+    for (const QJsonValue &value : qAsConst(folders)) {
+        const QJsonObject folder = value.toObject();
+        const int folderId = folder.value(QLatin1String("id")).toInt();
+        const auto details = folderDetails.constFind(folderId);
+        if (details == folderDetails.cend())
+            continue;
+        QString name = folderName(*details);
+        if (name.isEmpty())
+            name = folderName(folder);
+        groups.append(groupRecord(folderId + 1000, name));
+        known.append(indexFolder(folderId, *details));
+    }
+
+    // Equal to foldersOf() for every contact, with each folder read only once.
+    bool contactWithoutFolder = false;
+    for (const qint64 id : qAsConst(contacts)) {
+        QJsonArray in;
+        for (const FolderIndex &folder : qAsConst(known)) {
+            if (folder.excluded.contains(id))
+                continue;
+            if (folder.included.contains(id) || folder.includeContacts)
+                in.append(folder.groupId);
+        }
+        if (in.isEmpty()) {
+            in.append(0);
+            contactWithoutFolder = true;
+        }
+        members.append(qMakePair(chatIdText(id), in));
+    }
+    if (known.isEmpty())
+        groups.append(groupRecord(0, tr("Contacts")));
+    else if (contactWithoutFolder)
+        groups.append(groupRecord(0, tr("Other contacts")));
+
+    bool anyGroup = false;
+    bool anyChannel = false;
+    bool anyOther = false;
+    bool anyArchived = false;
+    for (auto it = groupChats.cbegin(); it != groupChats.cend(); ++it) {
+        if (!recordShown(*it, showArchived))
+            continue;
+        int groupId = 997;
+        if (recordArchived(*it)) {
+            groupId = 994;
+            anyArchived = true;
+        } else if (it->isChannel) {
+            groupId = 995;
+            anyChannel = true;
+        } else {
+            anyGroup = true;
+        }
+        members.append(qMakePair(chatIdText(it.key()), QJsonArray{groupId}));
+    }
+    if (anyGroup)
+        groups.append(groupRecord(997, tr("Group chats")));
+    if (anyChannel)
+        groups.append(groupRecord(995, tr("Channels")));
+
+    for (auto it = otherChats.cbegin(); it != otherChats.cend(); ++it) {
+        if (!isOtherChat(it.key()))
+            continue;
+        int groupId = 996;
+        if (recordArchived(*it)) {
+            groupId = 994;
+            anyArchived = true;
+        } else {
+            anyOther = true;
+        }
+        members.append(qMakePair(chatIdText(it.key()), QJsonArray{groupId}));
+    }
+    if (anyOther)
+        groups.append(groupRecord(996, tr("Other chats")));
+    if (anyArchived)
+        groups.append(groupRecord(994, tr("Archived chats")));
+
+    std::sort(members.begin(), members.end(),
+              [](const QPair<QString, QJsonArray> &a, const QPair<QString, QJsonArray> &b) { return a.first < b.first; });
+    QJsonObject membership;
+    for (const auto &member : qAsConst(members))
+        membership.insert(member.first, member.second);
+    Q_EMIT groupsChanged(groups, membership);
+}
+
+void TelegramConnection::scheduleGroups()
+{
+    // Before sign-in the first publication shows everything at once, and after a
+    // session ends nothing may reach the windows any more.
+    if (!signedIn)
+        return;
+    groupsTimer->start();
+}
+
+void TelegramConnection::loadFolders()
+{
+    if (!client)
+        return;
+    if (folders.isEmpty()) {
+        folderDetails.clear();
+        publishGroups();
+        return;
+    }
+    const auto batch = std::make_shared<FolderBatch>();
+    batch->pending = folders.size();
+    for (const QJsonValue &value : qAsConst(folders)) {
+        const int folderId = value.toObject().value(QLatin1String("id")).toInt();
+        sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getChatFolder")},
+                                {QStringLiteral("chat_folder_id"), folderId}},
+                    [this, batch, folderId](const QJsonObject &answer) {
+                        if (!isTdError(answer))
+                            batch->details.insert(folderId, answer);
+                        if (--batch->pending == 0) {
+                            folderDetails = batch->details;
+                            publishGroups();
+                        }
+                    });
+    }
+}
+
+void TelegramConnection::updateGroupChat(qint64 chatId, bool wasShown)
+{
+    if (!signedIn)
+        return;
+    const GroupChat record = groupChats.value(chatId);
+    const bool shownNow = recordShown(record, showArchived);
+    const QString text = chatIdText(chatId);
+    if (shownNow) {
+        Q_EMIT groupChat(text, record.title);
+        Q_EMIT channelChat(text, record.isChannel);
+        Q_EMIT chatReadOnly(text, !canSend(chatId));
+    } else if (wasShown) {
+        Q_EMIT remStateUser(text, 0);
+    }
+    if (wasShown != shownNow)
+        scheduleGroups();
+}
+
+void TelegramConnection::updateOtherChat(qint64 chatId, bool wasShown)
+{
+    if (!signedIn)
+        return;
+    const bool shownNow = isOtherChat(chatId);
+    const QString text = chatIdText(chatId);
+    if (shownNow) {
+        Q_EMIT groupChat(text, privateChatTitle(chatId));
+        Q_EMIT chatReadOnly(text, isDeletedUser(chatId));
+    } else if (wasShown) {
+        Q_EMIT remStateUser(text, 0);
+    }
+    if (wasShown != shownNow)
+        scheduleGroups();
+}
+
+void TelegramConnection::publishCanSend(qint64 chatId)
+{
+    if (!signedIn)
+        return;
+    const auto record = groupChats.constFind(chatId);
+    if (record != groupChats.cend() && recordShown(*record, showArchived))
+        Q_EMIT chatReadOnly(chatIdText(chatId), !canSend(chatId));
+}
+
+void TelegramConnection::setUnread(qint64 chatId, int count)
+{
+    if (chatId == myId)
+        return;
+    const bool group = groupChats.contains(chatId);
+    if (chatId <= 0 && !group)
+        return;
+    const int stored = unreadCounts.value(chatId);
+    if ((group || isOtherChat(chatId)) && signedIn && count != stored)
+        Q_EMIT groupChatUnread(chatIdText(chatId), count < 0 ? 0u : uint(count));
+    const int now = count > 0 ? count : 0;
+    if (unreadSummaryValid && now != stored && unreadCounted(groupChats, otherChats, chatId)) {
+        // Only this chat's count changed since the summary was taken: adjust it.
+        unreadSummaryTotal += now - stored;
+        const qint64 last = lastMessageIds.value(chatId);
+        if (now > 0) {
+            if (unreadSummaryChat == 0 || last > unreadSummaryMessage
+                || (last == unreadSummaryMessage && chatId < unreadSummaryChat)) {
+                unreadSummaryChat = chatId;
+                unreadSummaryMessage = last;
+            }
+        } else if (chatId == unreadSummaryChat) {
+            unreadSummaryValid = false;
+        }
+    }
+    if (count > 0)
+        unreadCounts.insert(chatId, count);
+    else
+        unreadCounts.remove(chatId);
+    publishUnread();
+}
+
+void TelegramConnection::publishUnread()
+{
+    if (!signedIn)
+        return;
+    // The summary holds while only setUnread changed the counts since it was taken and
+    // no newest message id moved (any write to that table unshares it from our copy).
+    if (!unreadSummaryValid || !lastMessageIds.isSharedWith(unreadSummaryIds)) {
+        qint64 total = 0;
+        qint64 newest = 0;
+        qint64 newestMessage = 0;
+        for (auto it = unreadCounts.cbegin(); it != unreadCounts.cend(); ++it) {
+            const qint64 chatId = it.key();
+            if (!unreadCounted(groupChats, otherChats, chatId))
+                continue;
+            total += it.value();
+            const qint64 last = lastMessageIds.value(chatId);
+            // The greatest last message id; between equals the smaller chat id, so the
+            // same chat is named on every run.
+            if (newest == 0 || last > newestMessage || (last == newestMessage && chatId < newest)) {
+                newest = chatId;
+                newestMessage = last;
+            }
+        }
+        unreadSummaryTotal = total;
+        unreadSummaryChat = newest;
+        unreadSummaryMessage = newestMessage;
+        unreadSummaryIds = lastMessageIds;
+        unreadSummaryValid = true;
+    }
+    const int total = int(unreadSummaryTotal);
+    const QString text = unreadSummaryChat != 0 ? chatIdText(unreadSummaryChat) : QString();
+    if (total == lastUnreadTotal && text == lastUnreadChat)
+        return;
+    lastUnreadTotal = total;
+    lastUnreadChat = text;
+    QString name;
+    if (unreadSummaryChat != 0) {
+        const auto group = groupChats.constFind(unreadSummaryChat);
+        name = group != groupChats.cend() ? group->title : userName(unreadSummaryChat);
+    }
+    Q_EMIT unreadChanged(uint(total), text, name);
+}
+
+void TelegramConnection::setShowArchived(bool on)
+{
+    if (on == showArchived)
+        return;
+    showArchived = on;
+    if (!signedIn)
+        return;
+    for (const qint64 id : ascendingIds(groupChats)) {
+        if (!recordArchived(groupChats.value(id)))
+            continue;
+        if (on) {
+            updateGroupChat(id, false);
+            Q_EMIT groupChatUnread(chatIdText(id), uint(unreadCounts.value(id)));
+        } else {
+            Q_EMIT remStateUser(chatIdText(id), 0);
+        }
+    }
+    for (const qint64 id : ascendingIds(otherChats)) {
+        if (!recordArchived(otherChats.value(id)) || contacts.contains(id) || id == myId)
+            continue;
+        if (on) {
+            updateOtherChat(id, false);
+            Q_EMIT groupChatUnread(chatIdText(id), uint(unreadCounts.value(id)));
+        } else {
+            Q_EMIT remStateUser(chatIdText(id), 0);
+        }
+    }
+    publishGroups();
+}
+
+void TelegramConnection::setStatus(int status)
+{
+    ownStatus = status == 2 || status == 3 ? 3 : 0;
+    autoAway = false;
+    if (client)
+        sendRequest(onlineOptionRequest(ownStatus == 0));
+    Q_EMIT statusChanged(ownStatus);
+}
+
+void TelegramConnection::setAway(bool away)
+{
+    if (!client || !signedIn || ownStatus != 0 || away == autoAway)
+        return;
+    autoAway = away;
+    sendRequest(onlineOptionRequest(!away));
+    Q_EMIT statusChanged(away ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Contacts loading after sign-in
+
+void TelegramConnection::loadContacts()
+{
+    sendRequest(typedObject(QStringLiteral("getMe")), [this](const QJsonObject &me) {
+        if (isTdError(me)) {
+            failLogin(tr("Could not sign in:\n%1").arg(errorText(me)));
+            return;
+        }
+        myId = jsonId(me.value(QLatin1String("id")));
+        users.insert(myId, me);
+        publicName = userName(myId);
+        Q_EMIT newPublicName(publicName);
+        sendRequest(typedObject(QStringLiteral("getContacts")), [this](const QJsonObject &answer) {
+            if (isTdError(answer)) {
+                failLogin(tr("Could not load your contacts:\n%1").arg(errorText(answer)));
+                return;
+            }
+            const QJsonArray ids = answer.value(QLatin1String("user_ids")).toArray();
+            for (const QJsonValue &value : ids)
+                contacts.insert(jsonId(value));
+            if (contacts.isEmpty()) {
+                publishContacts();
+                return;
+            }
+            // Answers still to come, shared by the callbacks of this round.
+            const auto pending = std::make_shared<int>(int(contacts.size()));
+            for (const qint64 id : ascendingIds(contacts)) {
+                sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getUser")},
+                                        {QStringLiteral("user_id"), id}},
+                            [this, id, pending](const QJsonObject &user) {
+                                if (!isTdError(user))
+                                    users.insert(id, user);
+                                if (--*pending == 0)
+                                    publishContacts();
+                            });
+            }
+        });
+    });
+}
+
+void TelegramConnection::publishContacts()
+{
+    for (const qint64 id : ascendingIds(contacts)) {
+        const QString text = chatIdText(id);
+        const QString name = userName(id);
+        Q_EMIT newUser(text, name, 0, 998);
+        Q_EMIT changeStateUser(text, userStatus(id), name);
+    }
+    for (const qint64 id : ascendingIds(groupChats)) {
+        const GroupChat record = groupChats.value(id);
+        if (!recordShown(record, showArchived))
+            continue;
+        const QString text = chatIdText(id);
+        Q_EMIT groupChat(text, record.title);
+        Q_EMIT channelChat(text, record.isChannel);
+        Q_EMIT chatReadOnly(text, !canSend(id));
+        Q_EMIT groupChatUnread(text, uint(unreadCounts.value(id)));
+    }
+    for (const qint64 id : ascendingIds(otherChats)) {
+        if (!isOtherChat(id))
+            continue;
+        const QString text = chatIdText(id);
+        Q_EMIT groupChat(text, privateChatTitle(id));
+        Q_EMIT chatReadOnly(text, isDeletedUser(id));
+        Q_EMIT groupChatUnread(text, uint(unreadCounts.value(id)));
+    }
+    publishGroups();
+    signedIn = true;
+    Settings::setGroup(QStringLiteral("Settings"));
+    setStatus(Settings::readEntry(QStringLiteral("SignInStatus"), QStringLiteral("online")) == QLatin1String("hidden")
+                  ? 3
+                  : 0);
+    Q_EMIT connected(true);
+    publishUnread();
+    loadChats(QStringLiteral("chatListMain"), 0);
+    loadChats(QStringLiteral("chatListArchive"), 0);
+    loadBlocked(0);
+    loadFolders();
+}
+
+void TelegramConnection::loadChats(const QString &listType, int pass)
+{
+    if (pass >= 10 || !client)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("loadChats")},
+                            {QStringLiteral("chat_list"), typedObject(listType)},
+                            {QStringLiteral("limit"), 100}},
+                [this, listType, pass](const QJsonObject &answer) {
+                    if (!isTdError(answer))
+                        loadChats(listType, pass + 1);
+                });
+}
+
+void TelegramConnection::loadBlocked(int offset)
+{
+    if (!client)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getBlockedMessageSenders")},
+                            {QStringLiteral("block_list"), typedObject(QStringLiteral("blockListMain"))},
+                            {QStringLiteral("offset"), offset},
+                            {QStringLiteral("limit"), 100}},
+                [this, offset](const QJsonObject &answer) {
+                    if (isTdError(answer))
+                        return;
+                    const QJsonArray senders = answer.value(QLatin1String("senders")).toArray();
+                    for (const QJsonValue &value : senders) {
+                        const QJsonObject sender = value.toObject();
+                        if (typeOf(sender) != QLatin1String("messageSenderUser"))
+                            continue;
+                        const qint64 id = jsonId(sender.value(QLatin1String("user_id")));
+                        if (contacts.contains(id))
+                            Q_EMIT addStateUser(chatIdText(id), QString(), 2);
+                    }
+                    const int count = int(senders.size());
+                    if (count > 0 && offset + count < answer.value(QLatin1String("total_count")).toInt())
+                        loadBlocked(offset + count);
+                });
+}
 
 // ---------------------------------------------------------------------------------------
 // Message text and media conversion

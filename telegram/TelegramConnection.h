@@ -255,4 +255,14 @@ private:
     // A client given up by failLogin, cancelLogin, closeSession or destroyClient that
     // waits for its deferred deletion; start() deletes it before making the next one.
     QPointer<TdClient> retiring;
+
+    // The unread total and newest counted chat as last counted, kept up to date by
+    // setUnread; counted again when anything else they depend on may have changed.
+    // unreadSummaryIds is a shallow copy of lastMessageIds taken then: once that table
+    // is written it no longer shares its data with the copy.
+    bool unreadSummaryValid = false;
+    qint64 unreadSummaryTotal = 0;
+    qint64 unreadSummaryChat = 0; // 0: no chat counted
+    qint64 unreadSummaryMessage = 0;
+    QHash<qint64, qint64> unreadSummaryIds;
 };

@@ -1,5 +1,7 @@
 #include "FakeTelegram.h"
 
+#include "FakeChats.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -383,9 +385,7 @@ void FakeTelegram::becomeReady(FakeRequest &request)
             request.update(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUser")},
                                        {QStringLiteral("user"), it.value()}});
     }
-    for (const QJsonObject &chat : qAsConst(currentWorld.chats))
-        request.update(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateNewChat")},
-                                   {QStringLiteral("chat"), chat}});
+    FakeChats::announce(request);
 }
 
 void FakeTelegram::close(FakeRequest &request, bool logOut)
@@ -520,15 +520,7 @@ void FakeTelegram::installDefaultHandlers()
                                   {QStringLiteral("total_count"), ids.size()},
                                   {QStringLiteral("user_ids"), ids}});
     });
-    // Every chat of the world was sent when the account became ready.
-    handlers.insert(QStringLiteral("loadChats"), [](FakeRequest &request) {
-        request.error(404, QStringLiteral("Not Found"));
-    });
-    handlers.insert(QStringLiteral("getBlockedMessageSenders"), [](FakeRequest &request) {
-        request.reply(QJsonObject{{QStringLiteral("@type"), QStringLiteral("messageSenders")},
-                                  {QStringLiteral("total_count"), 0},
-                                  {QStringLiteral("senders"), QJsonArray()}});
-    });
+    FakeChats::installHandlers(handlers);
 
     FakeMessages::installHandlers(handlers);
 }

@@ -1,5 +1,7 @@
 #include "FakeWorld.h"
 
+#include "FakeChats.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,6 +63,7 @@ FakeWorld FakeWorld::fromJson(const QJsonObject &json)
         for (const QJsonValue &value : json.value(QLatin1String("chats")).toArray())
             world.chats.append(value.toObject());
     }
+    FakeChats::readJson(world, json);
     world.messages.readJson(json);
     return world;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 // What the fake Telegram knows: the one account that can sign in, and the users and
@@ -16,7 +17,9 @@
 //                "code_type": "authenticationCodeTypeSms",
 //                "password": "", "password_hint": "", "user": {TDLib user}},
 //    "users": [{TDLib user}, ...], "contacts": [user id, ...],
-//    "chats": [{TDLib chat}, ...],
+//    "chats": [{TDLib chat}, ...], "chats_at_start": true,
+//    "basic_groups": [{TDLib basicGroup}, ...], "supergroups": [{TDLib supergroup}, ...],
+//    "folders": [{"id": 2, "folder": {TDLib chatFolder}}, ...], "blocked": [user id, ...],
 //    "histories": {"<chat id>": [{TDLib message}, ...]}, "files": [{TDLib file}, ...]}
 // Ids are JSON numbers; 64-bit values such as a chat position's "order" are strings,
 // as TDLib writes them.
@@ -32,6 +35,11 @@ public:
     QHash<qint64, QJsonObject> users; // TDLib user objects by id, the account's own included
     QList<qint64> contacts;
     QList<QJsonObject> chats;         // sent as updateNewChat once signed in
+    QHash<qint64, QJsonObject> basicGroups; // TDLib basicGroup objects by id
+    QHash<qint64, QJsonObject> supergroups; // TDLib supergroup objects by id, channels included
+    QList<QPair<int, QJsonObject>> folders; // chat folder id and TDLib chatFolder, in the list's order
+    QList<qint64> blocked;                  // user ids of the main block list, in its order
+    bool chatsAtStart = true;               // false: chats come page by page through loadChats
     FakeMessages messages;            // chat histories, files and message traffic
 
     // A test account with two contacts and their private chats.

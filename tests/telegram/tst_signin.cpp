@@ -91,14 +91,22 @@ class TestSignIn : public QObject
         return endings.join(QLatin1Char(','));
     }
 
-    // Signs in with the world's account up to the ready state.
+    // Signs in with the world's account up to the ready state and the loaded contacts.
     int signInToReady(TelegramConnection &connection)
     {
         prompter.answer(fake.world().code);
         connection.start(false);
         const int id = fake.lastClientId();
         [&] { QTRY_COMPARE(fake.authorizationState(id), QStringLiteral("authorizationStateReady")); }();
+        [&] { QTRY_VERIFY(TelegramConnectionProbe(&connection).signedIn()); }();
         return id;
+    }
+
+    // After the ready state the contacts load and the sign-in completes.
+    static void verifySignedIn(QSignalSpy &connectedSpy)
+    {
+        QTRY_COMPARE(connectedSpy.size(), 1);
+        QCOMPARE(connectedSpy.first().first().toBool(), true);
     }
 
     QStringList boxTexts() const
@@ -232,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(probe.client());
         QCOMPARE(probe.client()->id(), id);
         QVERIFY(prompter.boxes.isEmpty());
-        QVERIFY(connectedSpy.isEmpty());
+        verifySignedIn(connectedSpy);
     }
 
     void wrongCodeIsAskedAgain()
@@ -255,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(boxTexts(), (QStringList{"The code is not correct. Try again.", "The code is not correct. Try again."}));
         QCOMPARE(prompter.boxes.first().kind, QStringLiteral("warning"));
         QCOMPARE(prompter.boxes.first().title, QStringLiteral("Quillor"));
-        QVERIFY(connectedSpy.isEmpty());
+        verifySignedIn(connectedSpy);
     }
 
     void passwordWithHint_data()
@@ -297,7 +305,7 @@ private Q_SLOTS:
             QVERIFY(prompter.asked.at(i).masked);
         }
         QCOMPARE(boxTexts(), QStringList{"The password is not correct. Try again."});
-        QVERIFY(connectedSpy.isEmpty());
+        verifySignedIn(connectedSpy);
     }
 
     void cancel_data()
@@ -504,6 +512,7 @@ private Q_SLOTS:
         TelegramConnectionProbe probe(connection.get());
         QSignalSpy connectedSpy(connection.get(), &TelegramConnection::connected);
         const int first = signInToReady(*connection);
+        connectedSpy.clear();
         QCOMPARE(prompter.asked.size(), 1);
 
         if (end == QLatin1String("sign-out")) {
@@ -558,6 +567,7 @@ private Q_SLOTS:
         TelegramConnectionProbe probe(&connection);
         QSignalSpy connectedSpy(&connection, &TelegramConnection::connected);
         const int id = signInToReady(connection);
+        connectedSpy.clear();
         probe.setSignedIn(signedIn);
 
         fake.setAuthorizationState(id, state(QStringLiteral("authorizationStateClosed")));
@@ -580,6 +590,7 @@ private Q_SLOTS:
         TelegramConnectionProbe probe(&connection);
         QSignalSpy connectedSpy(&connection, &TelegramConnection::connected);
         const int id = signInToReady(connection);
+        connectedSpy.clear();
         QSignalSpy updates(probe.client(), &TdClient::update);
         for (const char *type : {"authorizationStateLoggingOut", "authorizationStateClosing", "authorizationStateUnknown"})
             fake.setAuthorizationState(id, state(QLatin1String(type)));
@@ -647,7 +658,9 @@ private Q_SLOTS:
         QVERIFY(second != first);
         QTRY_COMPARE(fake.authorizationState(second), QStringLiteral("authorizationStateReady"));
         QCOMPARE(prompter.boxes.size(), 1);
-        QCOMPARE(connectedSpy.size(), 1);
+        // Only the second attempt completes.
+        QTRY_COMPARE(connectedSpy.size(), 2);
+        QCOMPARE(connectedSpy.last().first().toBool(), true);
         QCOMPARE(fake.overlappingReceives(), 0);
     }
 

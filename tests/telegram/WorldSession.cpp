@@ -1,0 +1,66 @@
+#include "WorldSession.h"
+
+#include "foundation/Settings.h"
+#include "foundation/UserPaths.h"
+#include "telegram/TelegramConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+WorldSession::WorldSession(const FakeWorld &world)
+    : fake(FakeTelegram::instance())
+{
+    fake.reset();
+    fake.setReceiveWaitLimit(50);
+    fake.setWorld(world);
+    Prompter::install(&prompter);
+
+    QDir().mkpath(UserPaths::configDirectory());
+    QFile file(TelegramConfig::configPath());
+    if (file.open(QIODevice::WriteOnly))
+        file.write("api_id = 12345678\napi_hash = 0123456789abcdef0123456789abcdef\n");
+    file.close();
+    Settings::setGroup(QStringLiteral("Settings"));
+    Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);
+    Settings::setRememberSession(false);
+    QDir(UserPaths::dataDirectory() + QStringLiteral("/tdlib")).removeRecursively();
+
+    connection = std::make_unique<TelegramConnection>();
+    probe = std::make_unique<TelegramConnectionProbe>(connection.get());
+    log = std::make_unique<ConnectionLog>(connection.get());
+}
+
+WorldSession::~WorldSession()
+{
+    log.reset();
+    connection.reset();
+    Prompter::install(nullptr);
+}
+
+void WorldSession::start()
+{
+    prompter.answer(fake.world().code);
+    connection->start(false);
+    clientId = fake.lastClientId();
+}
+
+int WorldSession::connectedAt() const
+{
+    return int(log->entries.indexOf(QStringLiteral("connected(true)")));
+}
+
+bool WorldSession::signIn()
+{
+    start();
+    return QTest::qWaitFor([this] {
+        const int at = connectedAt();
+        if (at < 0)
+            return false;
+        for (int i = at + 1; i < log->entries.size(); ++i) {
+            if (log->entries.at(i).startsWith(QLatin1String("groupsChanged(")))
+                return true;
+        }
+        return false;
+    });
+}
