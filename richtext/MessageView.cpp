@@ -4,12 +4,21 @@
 #include "foundation/DataDirectory.h"
 #include "richtext/Emoticons.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -18,6 +27,7 @@
 #include <QStaticText>
 #include <QStyleOptionSlider>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QVarLengthArray>
 #include <QWheelEvent>
 
@@ -1101,44 +1111,434 @@ MessageView::VisualLine *MessageView::lineAt(int y)
 }
 
 // ---------------------------------------------------------------------------
-// Tables: the block of a table line is measured, laid out, rendered and hit
-// by these functions; a table line so far takes an empty block.
+// Tables: measured once per font and source, laid out for the available
+// width, rendered into an image that is kept until the width, the selected
+// cells or the background change.
 
-void MessageView::measureTable(RealLine *)
+namespace {
+
+constexpr int TableCacheLimit = 2000;
+
+QFont headerFontOf(const QFont &font)
 {
+    QFont header(font);
+    header.setWeight(QFont::DemiBold);
+    return header;
 }
 
-QSize MessageView::layoutTable(RealLine *)
+} // namespace
+
+MessageView::TableData &MessageView::tableOf(RealLine *line)
 {
-    return QSize(0, 0);
+    if (!line->table)
+        line->table = std::make_unique<TableData>();
+    return *line->table;
 }
 
-int MessageView::cellLines(RealLine *, int, int, int, QList<QString> *)
+void MessageView::measureTable(RealLine *line)
 {
-    return 1;
+    TableData &t = tableOf(line);
+    if (!t.cellWidths.isEmpty())
+        return;
+    const QString key = line->fontKey + QChar(0x1F) + line->text;
+    const auto found = tableCache.constFind(key);
+    if (found != tableCache.constEnd()) {
+        const TableMeasure &m = found.value();
+        t.cellWidths = m.cellWidths;
+        t.cellWords = m.cellWords;
+        t.wordWidths = m.wordWidths;
+        t.naturalColumnWidths = m.naturalColumnWidths;
+        t.minimumColumnWidths = m.minimumColumnWidths;
+        t.spaceWidth = m.spaceWidth;
+        t.headerSpaceWidth = m.headerSpaceWidth;
+        return;
+    }
+    const int columns = line->aligns.size();
+    t.naturalColumnWidths = QList<int>(columns, 0);
+    t.minimumColumnWidths = QList<int>(columns, 0);
+    const QFontMetrics body(line->font);
+    const QFontMetrics header(headerFontOf(line->font));
+    for (int r = 0; r < line->rows.size(); ++r) {
+        const QFontMetrics &metrics = r == 0 ? header : body;
+        const QList<QString> &cells = line->rows.at(r);
+        for (int c = 0; c < columns; ++c) {
+            const QString s = cells.value(c);
+            const int advance = metrics.horizontalAdvance(s);
+            t.cellWidths.append(advance);
+            t.naturalColumnWidths[c] = std::max(t.naturalColumnWidths[c], advance + 13);
+            const QStringList words = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QList<int> widths;
+            widths.reserve(words.size());
+            for (const QString &word : words) {
+                const int w = metrics.horizontalAdvance(word);
+                widths.append(w);
+                t.minimumColumnWidths[c] = std::max(t.minimumColumnWidths[c], w + 13);
+            }
+            t.cellWords.append(words);
+            t.wordWidths.append(widths);
+        }
+    }
+    t.spaceWidth = body.horizontalAdvance(QLatin1Char(' '));
+    t.headerSpaceWidth = header.horizontalAdvance(QLatin1Char(' '));
+
+    if (tableCache.size() > TableCacheLimit)
+        tableCache.clear();
+    TableMeasure m;
+    m.cellWidths = t.cellWidths;
+    m.cellWords = t.cellWords;
+    m.wordWidths = t.wordWidths;
+    m.naturalColumnWidths = t.naturalColumnWidths;
+    m.minimumColumnWidths = t.minimumColumnWidths;
+    m.spaceWidth = t.spaceWidth;
+    m.headerSpaceWidth = t.headerSpaceWidth;
+    tableCache.insert(key, m);
 }
 
-QPixmap MessageView::renderTable(RealLine *, const QRect &)
+QSize MessageView::layoutTable(RealLine *line)
 {
-    return QPixmap();
+    TableData &t = tableOf(line);
+    const int avail = layoutWidth < 86 ? 60 : layoutWidth - 25;
+    const int columns = line->aligns.size();
+    if (t.tableWidth != avail) {
+        t.tableWidth = avail;
+        t.tableImage = QPixmap();
+        measureTable(line);
+
+        const int space = avail - columns - 1;
+        int natSum = 0;
+        int minSum = 0;
+        for (int c = 0; c < columns; ++c) {
+            natSum += t.naturalColumnWidths.at(c);
+            minSum += t.minimumColumnWidths.at(c);
+        }
+        QList<int> widths(columns, 0);
+        if (natSum <= space) {
+            widths = t.naturalColumnWidths;
+        } else if (space >= minSum) {
+            // Columns give up their slack in proportion to it.
+            for (int c = 0; c < columns; ++c) {
+                const int minimum = t.minimumColumnWidths.at(c);
+                const qint64 slack = t.naturalColumnWidths.at(c) - minimum;
+                widths[c] = minimum + int(slack * (space - minSum) / (natSum - minSum));
+            }
+        } else {
+            // Narrow columns keep their minimum, the others share what is
+            // left, each at least two letters wide.
+            const int mm = QFontMetrics(line->font).horizontalAdvance(QStringLiteral("MM")) + 12;
+            QList<bool> fixed(columns, false);
+            int rem = space;
+            int free = columns;
+            bool progress = true;
+            while (free > 0 && progress) {
+                progress = false;
+                for (int c = 0; c < columns; ++c) {
+                    if (fixed.at(c) || free == 0)
+                        continue;
+                    const int minimum = t.minimumColumnWidths.at(c);
+                    if (minimum <= rem / free) {
+                        fixed[c] = true;
+                        widths[c] = minimum;
+                        rem -= minimum;
+                        --free;
+                        progress = true;
+                    }
+                }
+            }
+            for (int c = 0; c < columns; ++c) {
+                if (!fixed.at(c))
+                    widths[c] = std::max(rem / std::max(free, 1), mm);
+            }
+        }
+        t.columnWidths = widths;
+
+        const int ls = QFontMetrics(line->font).lineSpacing();
+        const int hls = QFontMetrics(headerFontOf(line->font)).lineSpacing();
+        t.rowHeights.clear();
+        for (int r = 0; r < line->rows.size(); ++r) {
+            int count = 1;
+            for (int c = 0; c < columns; ++c) {
+                if (t.cellWidths.value(r * columns + c) > widths.at(c) - 12)
+                    count = std::max(count, cellLines(line, r, c, widths.at(c) - 12, nullptr));
+            }
+            t.rowHeights.append(count * (r == 0 ? hls : ls) + 6);
+        }
+    }
+    int width = columns + 1;
+    for (int w : t.columnWidths)
+        width += w;
+    int height = int(t.rowHeights.size()) + 1;
+    for (int h : t.rowHeights)
+        height += h;
+    return QSize(width, height);
 }
 
-void MessageView::paintTable(QPainter &, VisualLine *, int)
+int MessageView::cellLines(RealLine *line, int row, int column, int width, QList<QString> *out)
 {
+    const TableData &t = tableOf(line);
+    const int index = row * int(line->aligns.size()) + column;
+    if (index < 0 || index >= t.cellWords.size() || t.cellWords.at(index).isEmpty()) {
+        if (out)
+            out->append(QString());
+        return 1;
+    }
+    const QStringList &words = t.cellWords.at(index);
+    const QList<int> &advances = t.wordWidths.at(index);
+    const int sp = row == 0 ? t.headerSpaceWidth : t.spaceWidth;
+    const int w = std::max(width, 1);
+    std::unique_ptr<QFontMetrics> metrics;
+    auto advance = [&](const QString &s) {
+        if (!metrics)
+            metrics = std::make_unique<QFontMetrics>(row == 0 ? headerFontOf(line->font) : line->font);
+        return metrics->horizontalAdvance(s);
+    };
+
+    int count = 0;
+    bool open = false;
+    int length = 0;
+    int first = 0;
+    QString pending;
+    auto emitLine = [&](const QString &text) {
+        if (out)
+            out->append(text);
+        ++count;
+    };
+    // Closes the open line before word end.
+    auto close = [&](int end) {
+        if (out) {
+            QStringList parts;
+            if (!pending.isEmpty())
+                parts << pending;
+            for (int k = first; k < end; ++k)
+                parts << words.at(k);
+            out->append(parts.join(QLatin1Char(' ')));
+        }
+        ++count;
+        pending.clear();
+        open = false;
+    };
+
+    for (int i = 0; i < words.size(); ++i) {
+        const int a = advances.at(i);
+        if (a > w) {
+            if (open)
+                close(i);
+            QString s = words.at(i);
+            while (s.size() > 1 && advance(s) > w) {
+                int lo = 1;
+                int hi = int(s.size());
+                while (lo + 1 < hi) {
+                    const int mid = (lo + hi) / 2;
+                    if (advance(s.left(mid)) <= w)
+                        lo = mid;
+                    else
+                        hi = mid;
+                }
+                // Keep a surrogate pair together.
+                if (s.at(lo).isLowSurrogate() && s.at(lo - 1).isHighSurrogate())
+                    lo = lo > 1 ? lo - 1 : lo + 1;
+                if (lo >= s.size())
+                    break;
+                emitLine(s.left(lo));
+                s = s.mid(lo);
+            }
+            pending = s;
+            open = true;
+            length = advance(s);
+            first = i + 1;
+        } else if (!open) {
+            open = true;
+            length = a;
+            first = i;
+        } else {
+            length += sp + a;
+            if (length > w) {
+                close(i);
+                open = true;
+                length = a;
+                first = i;
+            }
+        }
+    }
+    if (open || count == 0)
+        close(int(words.size()));
+    return count;
 }
 
-bool MessageView::cellAt(const QPoint &, RealLine **, QPoint *)
+QPixmap MessageView::renderTable(RealLine *line, const QRect &selected)
 {
+    const QSize size = layoutTable(line);
+    const TableData &t = tableOf(line);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    if (pixmap.isNull())
+        return pixmap;
+
+    QPainter painter(&pixmap);
+    const QFont header = headerFontOf(line->font);
+    const int columns = line->aligns.size();
+    QList<int> xs(columns + 1, 1);
+    for (int c = 0; c < columns; ++c)
+        xs[c + 1] = xs.at(c) + t.columnWidths.at(c) + 1;
+    QList<int> ys(t.rowHeights.size() + 1, 1);
+    for (int r = 0; r < t.rowHeights.size(); ++r)
+        ys[r + 1] = ys.at(r) + t.rowHeights.at(r) + 1;
+
+    QList<QString> cellText;
+    for (int r = 0; r < t.rowHeights.size(); ++r) {
+        const int top = ys.at(r);
+        const int rowHeight = t.rowHeights.at(r);
+        if (r == 0) {
+            painter.fillRect(QRect(QPoint(0, 0), QPoint(size.width() - 1, rowHeight + 1)),
+                             mixColor(backgroundColor, line->color));
+            painter.setFont(header);
+        } else {
+            painter.setFont(line->font);
+        }
+        painter.setPen(line->color);
+        const int ls = QFontMetrics(painter.font()).lineSpacing();
+        for (int c = 0; c < columns; ++c) {
+            const int left = xs.at(c);
+            const int cw = t.columnWidths.at(c);
+            if (selected.isValid() && selected.contains(QPoint(c, r)))
+                painter.fillRect(QRect(QPoint(left - 1, top - 1), QPoint(left + cw, top + rowHeight)),
+                                 selectionColor);
+            cellText.clear();
+            if (t.cellWidths.value(r * columns + c) > cw - 12)
+                cellLines(line, r, c, cw - 12, &cellText);
+            else
+                cellText.append(line->rows.at(r).value(c));
+            const int flags = int(line->aligns.at(c) | Qt::AlignVCenter);
+            for (int k = 0; k < cellText.size(); ++k)
+                painter.drawText(QRect(left + 6, top + 3 + k * ls, cw - 12, ls), flags, cellText.at(k));
+        }
+    }
+
+    QColor grid = line->color;
+    grid.setAlphaF(0.25f);
+    painter.setPen(grid);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
+    for (int r = 1; r < t.rowHeights.size(); ++r)
+        painter.drawLine(0, ys.at(r) - 1, size.width() - 1, ys.at(r) - 1);
+    for (int c = 1; c < columns; ++c)
+        painter.drawLine(xs.at(c) - 1, 0, xs.at(c) - 1, size.height() - 1);
+    return pixmap;
+}
+
+void MessageView::paintTable(QPainter &painter, VisualLine *row, int y)
+{
+    RealLine *line = row->line;
+    TableData &t = tableOf(line);
+    const QRect cells = selectedCells(line);
+    QRect selected(QPoint(-1, -1), QPoint(-2, -2));
+    if (cells.isValid())
+        selected = cells;
+    const int key[4] = {selected.top(), selected.bottom(), selected.left(), selected.right()};
+    const QRgb background = backgroundColor.rgb();
+    if (t.tableImage.isNull() || !std::equal(key, key + 4, t.imageCells)
+        || t.imageBackground != background) {
+        t.tableImage = renderTable(line, selected);
+        std::copy(key, key + 4, t.imageCells);
+        t.imageBackground = background;
+    }
+    painter.drawPixmap(imageRect(row, y).topLeft(), t.tableImage);
+}
+
+bool MessageView::cellAt(const QPoint &point, RealLine **table, QPoint *cell)
+{
+    if (topLine < 0 || topLine >= visualLines.size())
+        return false;
+    const int widgetHeight = height();
+    int y = 0;
+    for (int i = topLine; i < visualLines.size() && y <= widgetHeight; ++i) {
+        VisualLine &row = visualLines[i];
+        const int h = row.ascent + row.descent;
+        if (point.y() >= y && point.y() < y + h) {
+            RealLine *line = row.line;
+            if (line->rows.isEmpty() || line->aligns.isEmpty() || !line->table)
+                return false;
+            const TableData &t = *line->table;
+            if (t.columnWidths.isEmpty() || t.rowHeights.isEmpty())
+                return false;
+            const QRect r = imageRect(&row, y);
+            auto pick = [](int d, const QList<int> &sizes) {
+                int edge = 1;
+                for (int k = 0; k < sizes.size(); ++k) {
+                    if (d < edge + sizes.at(k))
+                        return k;
+                    edge += sizes.at(k) + 1;
+                }
+                return int(sizes.size()) - 1;
+            };
+            *table = line;
+            *cell = QPoint(pick(point.x() - r.left(), t.columnWidths), pick(point.y() - r.top(), t.rowHeights));
+            return true;
+        }
+        y += h;
+    }
     return false;
 }
 
-bool MessageView::selectedRows(RealLine *, int *, int *)
+bool MessageView::selectedRows(RealLine *line, int *first, int *last)
 {
-    return false;
+    int startLine, startUnit, endLine, endUnit;
+    selectionRange(&startLine, &startUnit, &endLine, &endUnit);
+    if (startLine < 0 || !line->table)
+        return false;
+    const int fv = line->firstVisual;
+    const int end = fv + linesOf(line);
+    if (endLine < fv || startLine >= end)
+        return false;
+    const VisualLine *startRow = visualLine(startLine);
+    const VisualLine *endRow = visualLine(endLine);
+    const int top = startLine >= fv && startRow ? startRow->blockOffset - 4
+                                                : std::numeric_limits<int>::min();
+    const int bottom = endLine < end && endRow
+                           ? endRow->blockOffset + endRow->ascent + endRow->descent - 4
+                           : std::numeric_limits<int>::max();
+    const QList<int> &heights = line->table->rowHeights;
+    int from = -1;
+    int to = -1;
+    int rowTop = 1;
+    for (int r = 0; r < heights.size(); ++r) {
+        if (rowTop < bottom && rowTop + heights.at(r) > top) {
+            if (from < 0)
+                from = r;
+            to = r;
+        }
+        rowTop += heights.at(r) + 1;
+    }
+    if (from < 0)
+        return false;
+    if (line == cellTable) {
+        // The row the selection was started on stays one of its ends.
+        const bool forward = selStartLine < selEndLine
+                             || (selStartLine == selEndLine && selStartUnit <= selEndUnit);
+        if (forward)
+            from = cellAnchor.y();
+        else
+            to = cellAnchor.y();
+        if (from > to)
+            return false;
+    }
+    *first = from;
+    *last = to;
+    return true;
 }
 
-QRect MessageView::selectedCells(RealLine *)
+QRect MessageView::selectedCells(RealLine *line)
 {
+    if (cellSelection) {
+        if (line != cellTable)
+            return QRect();
+        return QRect(QPoint(std::min(cellAnchor.x(), cellCurrent.x()), std::min(cellAnchor.y(), cellCurrent.y())),
+                     QPoint(std::max(cellAnchor.x(), cellCurrent.x()), std::max(cellAnchor.y(), cellCurrent.y())));
+    }
+    int first, last;
+    if (selectedRows(line, &first, &last))
+        return QRect(QPoint(0, first), QPoint(int(line->aligns.size()) - 1, last));
     return QRect();
 }
 
@@ -1849,15 +2249,122 @@ void MessageView::selectAll()
     update();
 }
 
-// The selection's text and HTML, and the clipboard: the selection so far
-// yields nothing to copy.
-bool MessageView::selectionContents(QString *, QString *)
+QString MessageView::unitText(VisualLine *row, int from, int to)
 {
-    return false;
+    const QList<int> b = unitStarts(row);
+    const int n = int(b.size()) - 1;
+    from = std::max(from, 0);
+    to = std::min(to, n);
+    if (from >= to)
+        return QString();
+    const QString &text = row->text;
+    const int end = b.at(to);
+    QString piece;
+    piece.reserve(end - b.at(from));
+    for (int i = b.at(from); i < end;) {
+        if (i + 1 < text.size() && text.at(i) == u' ' && text.at(i + 1) == u'\r') {
+            if (i + 2 < text.size())
+                piece += markCode(text.at(i + 2));
+            i += 4;
+        } else {
+            piece += text.at(i);
+            ++i;
+        }
+    }
+    return piece;
 }
 
-void MessageView::putOnClipboard(QClipboard::Mode)
+QString MessageView::tableHtml(const RealLine *line, int left, int right, int top, int bottom)
 {
+    const int columns = line->aligns.size();
+    const bool header = left == 0 && right == columns - 1;
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
+    for (int i = 0; i < line->rows.size(); ++i) {
+        if (!((header && i == 0) || (i >= top && i <= bottom)))
+            continue;
+        html += QLatin1String("<tr>");
+        const QString tag = i == 0 ? QStringLiteral("th") : QStringLiteral("td");
+        for (int c = left; c <= right; ++c) {
+            const Qt::Alignment align = line->aligns.value(c, Qt::AlignLeft);
+            const QString name = align & Qt::AlignHCenter ? QStringLiteral("center")
+                                 : align & Qt::AlignRight ? QStringLiteral("right")
+                                                          : QStringLiteral("left");
+            html += QStringLiteral("<%1 align=\"%2\">%3</%1>")
+                        .arg(tag, name, line->rows.at(i).value(c).toHtmlEscaped());
+        }
+        html += QLatin1String("</tr>");
+    }
+    html += QLatin1String("</table>");
+    return html;
+}
+
+bool MessageView::selectionContents(QString *text, QString *html)
+{
+    if (cellSelection && cellTable) {
+        const int left = std::min(cellAnchor.x(), cellCurrent.x());
+        const int right = std::max(cellAnchor.x(), cellCurrent.x());
+        const int top = std::min(cellAnchor.y(), cellCurrent.y());
+        const int bottom = std::max(cellAnchor.y(), cellCurrent.y());
+        QStringList rows;
+        for (int r = top; r <= bottom; ++r) {
+            QStringList cells;
+            for (int c = left; c <= right; ++c)
+                cells << cellTable->rows.value(r).value(c);
+            rows << cells.join(QLatin1Char('\t'));
+        }
+        *text += rows.join(QLatin1Char('\n'));
+        if (right > left || bottom > top) {
+            *html += tableHtml(cellTable, left, right, top, bottom);
+            return true;
+        }
+        return false;
+    }
+
+    int sl, su, el, eu;
+    selectionRange(&sl, &su, &el, &eu);
+    const int count = visualLines.size();
+    if (sl < 0 || sl >= count)
+        return false;
+    su = std::max(su, 0);
+    bool rich = false;
+    for (int k = sl; k <= el && k < count; ++k) {
+        VisualLine *row = &visualLines[k];
+        RealLine *line = row->line;
+        if (!line->rows.isEmpty()) {
+            int first, last;
+            if ((k == sl || visualLines.at(k - 1).line != line) && selectedRows(line, &first, &last)) {
+                const QStringList source = line->text.split(QLatin1Char('\n'));
+                QStringList out = source.mid(0, 2);
+                for (int r = std::max(first, 1); r <= last; ++r)
+                    out << source.value(r + 1);
+                *text += out.join(QLatin1Char('\n'));
+                *html += tableHtml(line, 0, int(line->aligns.size()) - 1, first, last);
+                rich = true;
+            }
+        } else {
+            const QString piece = unitText(row, k == sl ? su : 0,
+                                           k == el ? eu : std::numeric_limits<int>::max());
+            *text += piece;
+            *html += piece.toHtmlEscaped();
+        }
+        if (k < el && k + 1 < count && visualLines.at(k + 1).line != line) {
+            *text += QLatin1Char('\n');
+            *html += QLatin1String("<br>");
+        }
+    }
+    return rich;
+}
+
+void MessageView::putOnClipboard(QClipboard::Mode mode)
+{
+    QString text;
+    QString html;
+    const bool rich = selectionContents(&text, &html);
+    auto *mime = new QMimeData;
+    mime->setText(text);
+    if (rich)
+        mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime, mode);
 }
 
 void MessageView::copy()
@@ -1875,57 +2382,322 @@ QString MessageView::selectedText()
 }
 
 // ---------------------------------------------------------------------------
-// Mouse, keys and menus: hit tests of links, images and messages, and the
-// handlers, which so far leave every event to the widget's defaults.
+// Mouse, keys and menus
 
-QString MessageView::linkAt(const QPoint &)
+QString MessageView::linkAt(const QPoint &point)
 {
+    VisualLine *row = lineAt(point.y());
+    if (!row || row->line->links.isEmpty())
+        return QString();
+    QList<int> xs;
+    QList<int> starts;
+    units(row, &xs, nullptr, &starts);
+    if (xs.size() < 2)
+        return QString();
+    int unit = -1;
+    for (int i = 0; i + 1 < xs.size(); ++i) {
+        if (xs.at(i) <= point.x() && point.x() < xs.at(i + 1)) {
+            unit = i;
+            break;
+        }
+    }
+    if (unit < 0 || unit >= starts.size() || starts.at(unit) < 0)
+        return QString();
+    const int offset = starts.at(unit) + row->start;
+    for (const LinkSpan &link : row->line->links) {
+        if (link.start <= offset && offset < link.start + link.length)
+            return row->line->text.mid(link.start, link.length);
+    }
     return QString();
 }
 
-QString MessageView::imageAt(const QPoint &, QPoint *)
+QString MessageView::imageAt(const QPoint &point, QPoint *at)
 {
+    if (topLine < 0 || topLine >= visualLines.size())
+        return QString();
+    const int widgetHeight = height();
+    int y = 0;
+    for (int i = topLine; i < visualLines.size() && y <= widgetHeight; ++i) {
+        VisualLine *row = &visualLines[i];
+        const int h = row->ascent + row->descent;
+        if (point.y() >= y && point.y() < y + h) {
+            const RealLine *line = row->line;
+            if (line->image.isNull())
+                return QString();
+            const QRect r = imageRect(row, y);
+            if (!r.contains(point))
+                return QString();
+            if (at) {
+                at->setX(int(qint64(point.x() - r.left()) * line->image.width() / std::max(r.width(), 1)));
+                at->setY(int(qint64(line->image.height()) * (point.y() - r.top()) / std::max(r.height(), 1)));
+            }
+            return line->imageKey;
+        }
+        y += h;
+    }
     return QString();
 }
 
-qint64 MessageView::messageIdAt(QPoint)
+qint64 MessageView::messageIdAt(QPoint point)
 {
-    return 0;
+    const VisualLine *row = lineAt(point.y());
+    return row ? row->line->messageId : 0;
+}
+
+QUrl MessageView::webUrl(const QString &link)
+{
+    QString address = link;
+    if (address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        address.prepend(QLatin1String("http://"));
+    const QUrl url(address, QUrl::TolerantMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid()
+        || (scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) != 0
+            && scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) != 0))
+        return QUrl();
+    return url;
+}
+
+void MessageView::openLink(const QString &link)
+{
+    const QUrl url = webUrl(link);
+    if (!url.isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+QMenu *MessageView::contextMenu(int y)
+{
+    auto *menu = new QMenu(this);
+    QAction *copyAction = menu->addAction(tr("&Copy"), this, &MessageView::copy);
+    copyAction->setEnabled(hasSelection());
+    menu->addAction(tr("Select &All"), this, &MessageView::selectAll);
+    if (const VisualLine *row = lineAt(y); row && row->line->messageId != 0) {
+        const qint64 id = row->line->messageId;
+        menu->addSeparator();
+        menu->addAction(tr("&Delete Message..."), this, [this, id] { Q_EMIT deleteRequested(id); });
+    }
+    return menu;
 }
 
 bool MessageView::event(QEvent *event)
 {
-    return QWidget::event(event);
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    QString text = linkAt(help->pos());
+    if (text.isEmpty()) {
+        if (const VisualLine *row = lineAt(help->pos().y()))
+            text = row->line->tooltip;
+    }
+    if (!text.isEmpty())
+        QToolTip::showText(help->globalPos(), text, this);
+    else
+        QToolTip::showText(help->globalPos(), QString());
+    return true;
 }
 
 void MessageView::mousePressEvent(QMouseEvent *event)
 {
-    QWidget::mousePressEvent(event);
-}
-
-void MessageView::mouseReleaseEvent(QMouseEvent *event)
-{
-    QWidget::mouseReleaseEvent(event);
-}
-
-void MessageView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    QWidget::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const bool had = hasSelection();
+    const QPoint p = event->position().toPoint();
+    positionAt(p, &selStartLine, &selStartUnit);
+    selEndLine = selStartLine;
+    selEndUnit = selStartUnit;
+    selecting = selStartLine >= 0;
+    pressPos = p;
+    cellSelection = false;
+    RealLine *table = nullptr;
+    QPoint cell;
+    if (cellAt(p, &table, &cell)) {
+        cellTable = table;
+        cellAnchor = cell;
+    } else {
+        cellTable = nullptr;
+    }
+    cellCurrent = cellAnchor;
+    if (had)
+        Q_EMIT copyAvailable(false);
+    update();
 }
 
 void MessageView::mouseMoveEvent(QMouseEvent *event)
 {
-    QWidget::mouseMoveEvent(event);
+    const QPoint p = event->position().toPoint();
+    if (!selecting) {
+        const bool over = !linkAt(p).isEmpty() || !imageAt(p, nullptr).isEmpty();
+        if (over != overLink) {
+            overLink = over;
+            if (over)
+                setCursor(Qt::PointingHandCursor);
+            else
+                setCursor(iBeamCursor());
+        }
+        return;
+    }
+
+    if (!scrollBarHidden) {
+        if (p.y() < 0)
+            scrollBar->setValue(scrollBar->value() - 1);
+        else if (p.y() > height())
+            scrollBar->setValue(scrollBar->value() + 1);
+    }
+    const bool had = hasSelection();
+    auto textRule = [&] {
+        const bool now = selStartLine >= 0 && selEndLine >= 0
+                         && (selStartLine != selEndLine || selStartUnit != selEndUnit);
+        if (now != had)
+            Q_EMIT copyAvailable(now);
+    };
+
+    RealLine *table = nullptr;
+    QPoint cell;
+    if (cellTable && cellAt(p, &table, &cell) && table == cellTable) {
+        selEndLine = selStartLine;
+        selEndUnit = selStartUnit;
+        cellCurrent = cell;
+        if ((p - pressPos).manhattanLength() < QApplication::startDragDistance()) {
+            if (cellSelection) {
+                if (!had)
+                    Q_EMIT copyAvailable(true);
+            } else {
+                textRule();
+            }
+        } else {
+            cellSelection = true;
+            if (!had)
+                Q_EMIT copyAvailable(true);
+        }
+        update();
+        return;
+    }
+
+    int line = -1;
+    int unit = 0;
+    positionAt(p, &line, &unit);
+    if (line < 0)
+        return;
+    cellSelection = false;
+    selEndLine = line;
+    selEndUnit = unit;
+    textRule();
+    update();
+}
+
+void MessageView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !selecting) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    selecting = false;
+    const QPoint p = event->position().toPoint();
+    const bool textSelection = selStartLine >= 0 && selEndLine >= 0
+                               && (selStartLine != selEndLine || selStartUnit != selEndUnit);
+    if (!cellSelection && !textSelection) {
+        QPoint at;
+        const QString key = imageAt(p, &at);
+        if (!key.isEmpty()) {
+            Q_EMIT imageClicked(key, at);
+            return;
+        }
+        const QString link = linkAt(p);
+        if (!link.isEmpty())
+            openLink(link);
+        return;
+    }
+    if (QGuiApplication::clipboard()->supportsSelection())
+        putOnClipboard(QClipboard::Selection);
+}
+
+void MessageView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    int line = -1;
+    int unit = 0;
+    positionAt(p, &line, &unit);
+    VisualLine *row = visualLine(line);
+    if (!row)
+        return;
+
+    RealLine *table = nullptr;
+    QPoint cell;
+    if (cellAt(p, &table, &cell) && cell.y() > 0) {
+        selStartLine = selEndLine = line;
+        selStartUnit = selEndUnit = unit;
+        cellTable = table;
+        cellAnchor = cellCurrent = cell;
+        cellSelection = true;
+    } else if (!row->line->rows.isEmpty()) {
+        RealLine *whole = row->line;
+        cellTable = nullptr;
+        cellSelection = false;
+        selStartLine = whole->firstVisual;
+        selStartUnit = 0;
+        selEndLine = whole->firstVisual + linesOf(whole) - 1;
+        selEndUnit = 1;
+    } else {
+        QList<QString> texts;
+        units(row, nullptr, &texts, nullptr);
+        const int n = texts.size();
+        auto isWord = [&](int i) { return !texts.at(i).trimmed().isEmpty(); };
+        const int k = std::min(unit, n);
+        int c = k;
+        if (!(k < n && isWord(k)) && k >= 1 && isWord(k - 1))
+            c = k - 1;
+        int s = c;
+        while (s > 0 && isWord(s - 1))
+            --s;
+        int e = c;
+        while (e < n && isWord(e))
+            ++e;
+        if (e <= s)
+            return;
+        cellTable = nullptr;
+        cellSelection = false;
+        selStartLine = selEndLine = line;
+        selStartUnit = s;
+        selEndUnit = e;
+    }
+    selecting = false;
+    Q_EMIT copyAvailable(true);
+    if (QGuiApplication::clipboard()->supportsSelection())
+        putOnClipboard(QClipboard::Selection);
+    update();
 }
 
 void MessageView::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        if (hasSelection())
+            putOnClipboard(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
 void MessageView::contextMenuEvent(QContextMenuEvent *event)
 {
-    QWidget::contextMenuEvent(event);
+    QPointer<MessageView> self(this);
+    QPointer<QMenu> menu = contextMenu(event->pos().y());
+    menu->exec(event->globalPos());
+    // The view, and the menu with it, may be gone once the menu returns.
+    if (!self)
+        return;
+    delete menu.data();
 }
 
 // ---------------------------------------------------------------------------

@@ -11,12 +11,14 @@
 #include <QSize>
 #include <QStaticText>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
 class QFontMetrics;
+class QMenu;
 class QPainter;
 class QScrollBar;
 class QTextLayout;
@@ -240,6 +242,8 @@ private:
     bool cellAt(const QPoint &point, RealLine **table, QPoint *cell);
     bool selectedRows(RealLine *line, int *first, int *last);
     QRect selectedCells(RealLine *line);
+    // The table record of a table line, made on first use.
+    static TableData &tableOf(RealLine *line);
 
     // Painting.
     void paintCodeBlocks(QPainter &painter);
@@ -265,6 +269,11 @@ private:
     void fromText(RealLine *line, int offset, int *row, int *boundary);
     void positionAt(const QPoint &point, int *row, int *boundary);
     bool selectionContents(QString *text, QString *html);
+    // The text of the units from..to of a row, marks as their codes.
+    QString unitText(VisualLine *row, int from, int to);
+    // An HTML table of the cells of columns left..right and rows top..bottom;
+    // the header row comes first when every column is included.
+    static QString tableHtml(const RealLine *line, int left, int right, int top, int bottom);
     void putOnClipboard(QClipboard::Mode mode);
     bool hasSelection() const;
     static QString markCode(QChar key);
@@ -273,6 +282,14 @@ private:
     QString linkAt(const QPoint &point);
     QString imageAt(const QPoint &point, QPoint *at);
     qint64 messageIdAt(QPoint point);
+    // The address a clicked link opens: "http" and "https" links, and links
+    // starting with "www." read as "http://www."; an empty URL for any other.
+    static QUrl webUrl(const QString &link);
+    // Opens a clicked link through the desktop's URL opener, web links only.
+    void openLink(const QString &link);
+    // The context menu for the row at view y: Copy, Select All and, over a
+    // line of a message, Delete Message.
+    QMenu *contextMenu(int y);
 
     // Scrolling.
     void setScroll();
