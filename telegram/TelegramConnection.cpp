@@ -5,17 +5,22 @@
 #include "foundation/UserPaths.h"
 #include "telegram/CodeBlocks.h"
 #include "telegram/Prompter.h"
+#include "telegram/QrCode.h"
+#include "telegram/SessionFolder.h"
 #include "telegram/TelegramConfig.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QSysInfo>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -474,11 +479,88 @@ QString TelegramConnection::myLastName() const
 }
 
 // ---------------------------------------------------------------------------------------
-// Filled in with the chat model, publishing, messaging, management and QR sign-in.
+// QR-code sign-in
 
-void TelegramConnection::showQr(const QString &) {}
-void TelegramConnection::finishQrLogin() {}
-void TelegramConnection::adoptQrSession(const QString &) {}
+void TelegramConnection::showQr(const QString &link)
+{
+    if (!qrDialog) {
+        auto *dialog = new QDialog;
+        dialog->setWindowTitle(tr("Sign in with a QR code"));
+        auto *layout = new QVBoxLayout(dialog);
+        auto *explanation = new QLabel(
+            tr("Open Telegram on your phone, go to Settings → Devices → Link Desktop Device and scan this code."),
+            dialog);
+        explanation->setWordWrap(true);
+        explanation->setFixedWidth(306);
+        layout->addWidget(explanation);
+        auto *image = new QLabel(dialog);
+        image->setAlignment(Qt::AlignCenter);
+        layout->addWidget(image);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+        layout->addWidget(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        connect(dialog, &QDialog::rejected, this, &TelegramConnection::cancelLogin);
+        qrDialog = dialog;
+        qrLabel = image;
+        dialog->show();
+    }
+    // The link signs the account in: it is only ever drawn, never written anywhere.
+    qrLabel->setPixmap(QPixmap::fromImage(QrCode::image(link)));
+    qrDialog->raise();
+    qrDialog->activateWindow();
+}
+
+void TelegramConnection::finishQrLogin()
+{
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getMe")}}, [this](const QJsonObject &me) {
+        if (isTdError(me)) {
+            failLogin(tr("Could not sign in:\n%1").arg(errorText(me)));
+            return;
+        }
+        const QString digits = digitsOf(me.value(QLatin1String("phone_number")).toString());
+        qrMode = false;
+        if (digits.isEmpty()) {
+            // Without a number to name its folder the session stays where it is.
+            loadContacts();
+            return;
+        }
+        // The number becomes the first (most recent) of the sign-in numbers.
+        Settings::setGroup(QStringLiteral("Settings"));
+        QStringList numbers = Settings::readEntry(QStringLiteral("Login"), QString())
+                                  .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (qsizetype i = numbers.size() - 1; i >= 0; --i) {
+            if (digitsOf(numbers.at(i)) == digits)
+                numbers.removeAt(i);
+        }
+        numbers.prepend(QLatin1Char('+') + digits);
+        Settings::writeEntry(QStringLiteral("Login"), numbers.join(QLatin1Char(';')));
+        // The closed state that follows moves the session into the number's folder.
+        pendingSession = digits;
+        sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("close")}});
+    });
+}
+
+void TelegramConnection::adoptQrSession(const QString &digits)
+{
+    if (client) {
+        // It reported its closed state: deleting it sends nothing and waits for nothing.
+        TdClient *old = client;
+        client = nullptr;
+        old->abandon();
+        disconnect(old, nullptr, this, nullptr);
+        endNow(old);
+    }
+    const QString base = TelegramConfig::load().databaseDirectory;
+    const QString target = base + QLatin1Char('/') + digits;
+    // Only a number's ASCII digits name a folder.
+    if (digits.isEmpty() || digitsOf(digits) != digits
+        || !SessionFolder::replace(base + QStringLiteral("/qr"), target)) {
+        failLogin(tr("Could not save the Telegram session in %1.").arg(target));
+        return;
+    }
+    start(false);
+}
 
 
 QString TelegramConnection::userName(qint64 id) const
@@ -495,17 +577,293 @@ QString TelegramConnection::userName(qint64 id) const
 }
 
 
-void TelegramConnection::block(QString, QString) {}
-void TelegramConnection::unblock(QString, QString) {}
-void TelegramConnection::remUser(QString) {}
-void TelegramConnection::deleteChat(QString) {}
-void TelegramConnection::leaveChat(QString) {}
-void TelegramConnection::requestBio(QString) {}
-void TelegramConnection::requestGroupInfo(QString) {}
-void TelegramConnection::requestDeleteOptions(QString, qlonglong) {}
-void TelegramConnection::deleteMessage(QString, qlonglong, bool) {}
-void TelegramConnection::setName(QString, QString) {}
-void TelegramConnection::importContact(QString, QString, QString) {}
+// ---------------------------------------------------------------------------------------
+// Contact and chat management requests
+
+namespace {
+
+// A chat or user id from the contact list's decimal text; 0 when it is not a number.
+qint64 idFromText(const QString &id)
+{
+    bool ok = false;
+    const qint64 value = id.toLongLong(&ok, 10);
+    return ok ? value : 0;
+}
+
+// A warning about a refused request. It waits for the answer's handling to return:
+// the box runs a nested event loop, and the client that delivered the answer may be
+// deleted meanwhile.
+void warnAfterAnswer(QObject *context, const QString &text)
+{
+    QTimer::singleShot(0, context, [text] { Prompter::current()->warning(boxTitle, text); });
+}
+
+// TDLib versions that do not know a contact type answer with this error.
+bool isUnknownClassError(const QJsonObject &answer)
+{
+    return answer.value(QLatin1String("code")).toInt() == 400
+        && answer.value(QLatin1String("message")).toString().contains(QLatin1String("class"), Qt::CaseInsensitive);
+}
+
+}
+
+QJsonObject userSender(const QString &id)
+{
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("messageSenderUser")},
+                       {QStringLiteral("user_id"), idFromText(id)}};
+}
+
+QJsonObject importContactsRequest(const QString &phone, const QString &name, const QString &lastName,
+                                  const QString &contactType)
+{
+    const QJsonObject contact{{QStringLiteral("@type"), contactType},
+                              {QStringLiteral("phone_number"), phone},
+                              {QStringLiteral("first_name"), name},
+                              {QStringLiteral("last_name"), lastName}};
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("importContacts")},
+                       {QStringLiteral("contacts"), QJsonArray{contact}}};
+}
+
+void TelegramConnection::importContact(QString phone, QString name, QString lastName)
+{
+    if (!client || !signedIn)
+        return;
+    sendRequest(importContactsRequest(phone, name, lastName, QStringLiteral("importedContact")),
+                [this, phone, name, lastName](const QJsonObject &answer) {
+                    if (!(isTdError(answer) && isUnknownClassError(answer))) {
+                        finishImport(name, answer);
+                        return;
+                    }
+                    // An older TDLib: once more with the contact type it knows.
+                    if (!client)
+                        return;
+                    sendRequest(importContactsRequest(phone, name, lastName, QStringLiteral("contact")),
+                                [this, name](const QJsonObject &retried) { finishImport(name, retried); });
+                });
+}
+
+void TelegramConnection::finishImport(const QString &firstName, const QJsonObject &answer)
+{
+    if (isTdError(answer)) {
+        Q_EMIT contactImported(false, tr("Could not add the contact:\n%1").arg(errorText(answer)));
+        return;
+    }
+    const QJsonArray ids = answer.value(QLatin1String("user_ids")).toArray();
+    if (!ids.isEmpty() && jsonId(ids.first()) != 0) {
+        Q_EMIT contactImported(true, QString());
+        return;
+    }
+    Q_EMIT contactImported(false, tr("%1 does not have a Telegram account with that number.").arg(firstName));
+}
+
+void TelegramConnection::setName(QString name, QString lastName)
+{
+    if (!client || !signedIn)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("setName")},
+                            {QStringLiteral("first_name"), name},
+                            {QStringLiteral("last_name"), lastName}},
+                [this](const QJsonObject &answer) {
+                    // The new name itself comes with the user update.
+                    if (isTdError(answer))
+                        Q_EMIT nameFailed(errorText(answer));
+                });
+}
+
+void TelegramConnection::requestBio(QString id)
+{
+    const qint64 userId = idFromText(id);
+    if (!client || userId <= 0 || !signedIn)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getUserFullInfo")},
+                            {QStringLiteral("user_id"), userId}},
+                [this, id, userId](const QJsonObject &answer) {
+                    if (isTdError(answer))
+                        return;
+                    Q_EMIT bioChanged(id, bioText(answer));
+                    const QJsonArray commands = answer.value(QLatin1String("bot_info"))
+                                                    .toObject()
+                                                    .value(QLatin1String("commands"))
+                                                    .toArray();
+                    if (commands.isEmpty())
+                        return;
+                    // A private chat has one bot: its commands need no "@" suffix.
+                    const QJsonArray botCommands{QJsonObject{{QStringLiteral("bot_user_id"), userId},
+                                                             {QStringLiteral("commands"), commands}}};
+                    Q_EMIT commandsChanged(id, commandList(botCommands, QHash<qint64, QString>()));
+                });
+}
+
+void TelegramConnection::requestGroupInfo(QString id)
+{
+    if (!client || !signedIn)
+        return;
+    const auto group = groupChats.constFind(idFromText(id));
+    if (group == groupChats.cend())
+        return;
+    QJsonObject request;
+    if (group->supergroupId != 0) {
+        request = QJsonObject{{QStringLiteral("@type"), QStringLiteral("getSupergroupFullInfo")},
+                              {QStringLiteral("supergroup_id"), group->supergroupId}};
+    } else if (group->basicGroupId != 0) {
+        request = QJsonObject{{QStringLiteral("@type"), QStringLiteral("getBasicGroupFullInfo")},
+                              {QStringLiteral("basic_group_id"), group->basicGroupId}};
+    } else {
+        return;
+    }
+    const bool isChannel = group->isChannel;
+    sendRequest(request, [this, id, isChannel](const QJsonObject &answer) {
+        if (isTdError(answer))
+            return;
+        const int count = answer.contains(QLatin1String("member_count"))
+            ? answer.value(QLatin1String("member_count")).toInt()
+            : int(answer.value(QLatin1String("members")).toArray().size());
+        if (count > 0)
+            Q_EMIT membersChanged(id, count, isChannel);
+
+        const QJsonArray botCommands = answer.value(QLatin1String("bot_commands")).toArray();
+        if (botCommands.isEmpty() || !client)
+            return;
+        // The bots' user names tell their commands apart; unknown bots are asked for
+        // first, and the last of those answers publishes.
+        const auto pending = std::make_shared<int>(0);
+        for (const QJsonValue &value : botCommands) {
+            const qint64 botId = jsonId(value.toObject().value(QLatin1String("bot_user_id")));
+            if (users.contains(botId))
+                continue;
+            ++*pending;
+            sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getUser")},
+                                    {QStringLiteral("user_id"), botId}},
+                        [this, botId, pending, id, botCommands](const QJsonObject &user) {
+                            if (!isTdError(user))
+                                users.insert(botId, user);
+                            if (--*pending == 0)
+                                publishBotCommands(id, botCommands);
+                        });
+        }
+        if (*pending == 0)
+            publishBotCommands(id, botCommands);
+    });
+}
+
+void TelegramConnection::publishBotCommands(const QString &chatId, const QJsonArray &botCommands)
+{
+    QHash<qint64, QString> usernames;
+    for (const QJsonValue &value : botCommands) {
+        const qint64 botId = jsonId(value.toObject().value(QLatin1String("bot_user_id")));
+        usernames.insert(botId, usernameOf(users.value(botId)));
+    }
+    Q_EMIT commandsChanged(chatId, commandList(botCommands, usernames));
+}
+
+void TelegramConnection::block(QString id, QString)
+{
+    if (!client)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("setMessageSenderBlockList")},
+                            {QStringLiteral("sender_id"), userSender(id)},
+                            {QStringLiteral("block_list"), QJsonObject{{QStringLiteral("@type"), QStringLiteral("blockListMain")}}}},
+                [this, id](const QJsonObject &answer) {
+                    if (isTdError(answer))
+                        warnAfterAnswer(this, tr("Could not block the contact:\n%1").arg(errorText(answer)));
+                    else
+                        Q_EMIT addStateUser(id, QString(), 2);
+                });
+}
+
+void TelegramConnection::unblock(QString id, QString)
+{
+    if (!client)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("setMessageSenderBlockList")},
+                            {QStringLiteral("sender_id"), userSender(id)},
+                            {QStringLiteral("block_list"), QJsonValue(QJsonValue::Null)}},
+                [this, id](const QJsonObject &answer) {
+                    if (isTdError(answer))
+                        warnAfterAnswer(this, tr("Could not unblock the contact:\n%1").arg(errorText(answer)));
+                    else
+                        Q_EMIT remStateUser(id, 2);
+                });
+}
+
+void TelegramConnection::leaveChat(QString id)
+{
+    if (!client)
+        return;
+    const qint64 chatId = idFromText(id);
+    const bool isChannel = groupChats.value(chatId).isChannel;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("leaveChat")}, {QStringLiteral("chat_id"), chatId}},
+                [this, isChannel](const QJsonObject &answer) {
+                    if (!isTdError(answer))
+                        return;
+                    warnAfterAnswer(this, isChannel
+                                              ? tr("Could not leave the channel:\n%1").arg(errorText(answer))
+                                              : tr("Could not leave the group:\n%1").arg(errorText(answer)));
+                });
+}
+
+void TelegramConnection::requestDeleteOptions(QString id, qlonglong msgId)
+{
+    if (!client || !signedIn)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getMessageProperties")},
+                            {QStringLiteral("chat_id"), idFromText(id)},
+                            {QStringLiteral("message_id"), msgId}},
+                [this, id, msgId](const QJsonObject &answer) {
+                    const bool failed = isTdError(answer);
+                    const bool forSelf =
+                        !failed && answer.value(QLatin1String("can_be_deleted_only_for_self")).toBool();
+                    const bool forEveryone =
+                        !failed && answer.value(QLatin1String("can_be_deleted_for_all_users")).toBool();
+                    Q_EMIT deleteOptions(id, msgId, forSelf, forEveryone);
+                });
+}
+
+void TelegramConnection::deleteMessage(QString id, qlonglong msgId, bool revoke)
+{
+    if (!client || !signedIn)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("deleteMessages")},
+                            {QStringLiteral("chat_id"), idFromText(id)},
+                            {QStringLiteral("message_ids"), QJsonArray{msgId}},
+                            {QStringLiteral("revoke"), revoke}},
+                [this](const QJsonObject &answer) {
+                    // Success shows as the deletion update.
+                    if (isTdError(answer))
+                        warnAfterAnswer(this, tr("Could not delete the message:\n%1").arg(errorText(answer)));
+                });
+}
+
+void TelegramConnection::deleteChat(QString id)
+{
+    if (!client)
+        return;
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("deleteChatHistory")},
+                            {QStringLiteral("chat_id"), idFromText(id)},
+                            {QStringLiteral("remove_from_chat_list"), true},
+                            {QStringLiteral("revoke"), false}},
+                [this](const QJsonObject &answer) {
+                    if (isTdError(answer))
+                        warnAfterAnswer(this, tr("Could not delete the conversation:\n%1").arg(errorText(answer)));
+                });
+}
+
+void TelegramConnection::remUser(QString id)
+{
+    if (!client)
+        return;
+    const qint64 userId = idFromText(id);
+    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("removeContacts")},
+                            {QStringLiteral("user_ids"), QJsonArray{userId}}},
+                [this, id, userId](const QJsonObject &answer) {
+                    if (isTdError(answer)) {
+                        warnAfterAnswer(this, tr("Could not delete the contact:\n%1").arg(errorText(answer)));
+                        return;
+                    }
+                    if (contacts.remove(userId))
+                        Q_EMIT remStateUser(id, 0);
+                });
+}
 
 // ---------------------------------------------------------------------------------------
 // Chat model
@@ -545,6 +903,18 @@ bool recordShown(const TelegramConnection::GroupChat &record, bool showArchived)
 bool recordArchived(const TelegramConnection::GroupChat &record)
 {
     return record.inArchive && !record.inMain;
+}
+
+// Whether a chat's unread messages count in the total: not a muted group, not a
+// channel, not archived.
+bool unreadCounted(const QHash<qint64, TelegramConnection::GroupChat> &groupChats,
+                   const QHash<qint64, TelegramConnection::GroupChat> &otherChats, qint64 chatId)
+{
+    const auto group = groupChats.constFind(chatId);
+    if (group != groupChats.cend())
+        return !group->muted && !group->isChannel && !recordArchived(*group);
+    const auto other = otherChats.constFind(chatId);
+    return other == otherChats.cend() || !recordArchived(*other);
 }
 
 QString draftTextOf(const QJsonObject &draftMessage)
@@ -653,8 +1023,7 @@ void TelegramConnection::onNewChatUpdate(const QJsonObject &update)
     if (lastId != 0)
         lastMessageIds.insert(id, qMax(lastMessageIds.value(id), lastId));
 
-    // The chat's record changes as a whole: the unread summary is counted again.
-    unreadSummaryValid = false;
+    const bool countedBefore = unreadCounted(groupChats, otherChats, id);
     const QString title = chat.value(QLatin1String("title")).toString();
     const QJsonArray positions = chat.value(QLatin1String("positions")).toArray();
     if (isPrivate) {
@@ -679,6 +1048,8 @@ void TelegramConnection::onNewChatUpdate(const QJsonObject &update)
         readPositions(record, positions);
         updateGroupChat(id, wasShown);
     }
+    const int stored = unreadCounts.value(id);
+    adjustUnreadSummary(id, countedBefore ? stored : 0, unreadCounted(groupChats, otherChats, id) ? stored : 0);
     setUnread(id, chat.value(QLatin1String("unread_count")).toInt());
 }
 
@@ -697,25 +1068,22 @@ void TelegramConnection::onChatPositionUpdate(const QJsonObject &update)
         return;
     const bool inList = position.value(QLatin1String("order")).toString() != QLatin1String("0");
 
+    const bool countedBefore = unreadCounted(groupChats, otherChats, id);
     const auto other = otherChats.find(id);
     if (other != otherChats.end()) {
         const bool wasShown = isOtherChat(id);
-        const bool wasArchived = recordArchived(*other);
         (main ? other->inMain : other->inArchive) = inList;
-        if (recordArchived(*other) != wasArchived)
-            unreadSummaryValid = false;
         updateOtherChat(id, wasShown);
     } else {
         const auto group = groupChats.find(id);
         if (group == groupChats.end())
             return;
         const bool wasShown = recordShown(*group, showArchived);
-        const bool wasArchived = recordArchived(*group);
         (main ? group->inMain : group->inArchive) = inList;
-        if (recordArchived(*group) != wasArchived)
-            unreadSummaryValid = false;
         updateGroupChat(id, wasShown);
     }
+    const int stored = unreadCounts.value(id);
+    adjustUnreadSummary(id, countedBefore ? stored : 0, unreadCounted(groupChats, otherChats, id) ? stored : 0);
     scheduleGroups();
 }
 
@@ -742,10 +1110,11 @@ void TelegramConnection::onChatNotificationSettingsUpdate(const QJsonObject &upd
     const auto group = groupChats.find(jsonId(update.value(QLatin1String("chat_id"))));
     if (group == groupChats.end())
         return;
-    const bool muted = muteSet(update.value(QLatin1String("notification_settings")).toObject());
-    if (muted != group->muted)
-        unreadSummaryValid = false;
-    group->muted = muted;
+    const qint64 id = group.key();
+    const bool countedBefore = unreadCounted(groupChats, otherChats, id);
+    group->muted = muteSet(update.value(QLatin1String("notification_settings")).toObject());
+    const int stored = unreadCounts.value(id);
+    adjustUnreadSummary(id, countedBefore ? stored : 0, unreadCounted(groupChats, otherChats, id) ? stored : 0);
     publishUnread();
 }
 
@@ -966,18 +1335,6 @@ FolderIndex indexFolder(int folderId, const QJsonObject &details)
     addIds(index.included, details, "included_chat_ids");
     index.includeContacts = details.value(QLatin1String("include_contacts")).toBool();
     return index;
-}
-
-// Whether a chat's unread messages count in the total: not a muted group, not a
-// channel, not archived.
-bool unreadCounted(const QHash<qint64, TelegramConnection::GroupChat> &groupChats,
-                   const QHash<qint64, TelegramConnection::GroupChat> &otherChats, qint64 chatId)
-{
-    const auto group = groupChats.constFind(chatId);
-    if (group != groupChats.cend())
-        return !group->muted && !group->isChannel && !recordArchived(*group);
-    const auto other = otherChats.constFind(chatId);
-    return other == otherChats.cend() || !recordArchived(*other);
 }
 
 QJsonObject groupRecord(int id, const QString &name)
@@ -1226,26 +1583,31 @@ void TelegramConnection::setUnread(qint64 chatId, int count)
     const int stored = unreadCounts.value(chatId);
     if ((group || isOtherChat(chatId)) && signedIn && count != stored)
         Q_EMIT groupChatUnread(chatIdText(chatId), count < 0 ? 0u : uint(count));
-    const int now = count > 0 ? count : 0;
-    if (unreadSummaryValid && now != stored && unreadCounted(groupChats, otherChats, chatId)) {
-        // Only this chat's count changed since the summary was taken: adjust it.
-        unreadSummaryTotal += now - stored;
-        const qint64 last = lastMessageIds.value(chatId);
-        if (now > 0) {
-            if (unreadSummaryChat == 0 || last > unreadSummaryMessage
-                || (last == unreadSummaryMessage && chatId < unreadSummaryChat)) {
-                unreadSummaryChat = chatId;
-                unreadSummaryMessage = last;
-            }
-        } else if (chatId == unreadSummaryChat) {
-            unreadSummaryValid = false;
-        }
-    }
+    if (unreadCounted(groupChats, otherChats, chatId))
+        adjustUnreadSummary(chatId, stored, count > 0 ? count : 0);
     if (count > 0)
         unreadCounts.insert(chatId, count);
     else
         unreadCounts.remove(chatId);
     publishUnread();
+}
+
+void TelegramConnection::adjustUnreadSummary(qint64 chatId, int before, int after)
+{
+    if (!unreadSummaryValid || before == after)
+        return;
+    unreadSummaryTotal += after - before;
+    if (after > 0) {
+        const qint64 last = lastMessageIds.value(chatId);
+        if (unreadSummaryChat == 0 || last > unreadSummaryMessage
+            || (last == unreadSummaryMessage && chatId < unreadSummaryChat)) {
+            unreadSummaryChat = chatId;
+            unreadSummaryMessage = last;
+        }
+    } else if (chatId == unreadSummaryChat) {
+        // The newest counted chat left: only a count finds the next one.
+        unreadSummaryValid = false;
+    }
 }
 
 void TelegramConnection::publishUnread()

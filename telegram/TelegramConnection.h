@@ -265,4 +265,7 @@ private:
     qint64 unreadSummaryChat = 0; // 0: no chat counted
     qint64 unreadSummaryMessage = 0;
     QHash<qint64, qint64> unreadSummaryIds;
+    // One chat's counted unread messages went from before to after (0: none, or the
+    // chat is not counted); the summary follows without a count where it can.
+    void adjustUnreadSummary(qint64 chatId, int before, int after);
 };

@@ -1,6 +1,7 @@
 #include "FakeTelegram.h"
 
 #include "FakeChats.h"
+#include "FakeQr.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -492,14 +493,7 @@ void FakeTelegram::installDefaultHandlers()
         becomeReady(request);
     });
 
-    handlers.insert(QStringLiteral("requestQrCodeAuthentication"), [inState](FakeRequest &request) {
-        if (!inState(request, "authorizationStateWaitPhoneNumber"))
-            return;
-        request.ok();
-        QJsonObject state = typed("authorizationStateWaitOtherDeviceConfirmation");
-        state.insert(QStringLiteral("link"), QStringLiteral("tg://login?token=ZmFrZS10ZWxlZ3JhbQ"));
-        request.setAuthorizationState(state);
-    });
+    FakeQr::installHandlers(handlers);
 
     handlers.insert(QStringLiteral("close"), [this](FakeRequest &request) { close(request, false); });
     handlers.insert(QStringLiteral("logOut"), [this](FakeRequest &request) { close(request, true); });
@@ -523,4 +517,5 @@ void FakeTelegram::installDefaultHandlers()
     FakeChats::installHandlers(handlers);
 
     FakeMessages::installHandlers(handlers);
+    FakeManagement::installHandlers(handlers);
 }

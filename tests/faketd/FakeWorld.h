@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeManagement.h"
 #include "FakeMessages.h"
 
 #include <QHash>
@@ -41,6 +42,7 @@ public:
     QList<qint64> blocked;                  // user ids of the main block list, in its order
     bool chatsAtStart = true;               // false: chats come page by page through loadChats
     FakeMessages messages;            // chat histories, files and message traffic
+    FakeManagement management;        // bios, bots, group members and contact requests
 
     // A test account with two contacts and their private chats.
     static FakeWorld defaultWorld();
