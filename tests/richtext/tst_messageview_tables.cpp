@@ -41,6 +41,25 @@ public:
     }
     static void measure(MessageView &view, MessageView::RealLine *line) { view.measureTable(line); }
     static int cacheSize(const MessageView &view) { return view.tableCache.size(); }
+    static void selectCells(MessageView &view, int index, QPoint anchor, QPoint current)
+    {
+        MessageView::RealLine *table = line(view, index);
+        view.selStartLine = view.selEndLine = table->firstVisual;
+        view.selStartUnit = view.selEndUnit = 0;
+        view.cellTable = table;
+        view.cellAnchor = anchor;
+        view.cellCurrent = current;
+        view.cellSelection = true;
+    }
+    static void selectText(MessageView &view, int startRow, int startUnit, int endRow, int endUnit)
+    {
+        view.cellTable = nullptr;
+        view.cellSelection = false;
+        view.selStartLine = startRow;
+        view.selStartUnit = startUnit;
+        view.selEndLine = endRow;
+        view.selEndUnit = endUnit;
+    }
 };
 
 namespace {
@@ -418,6 +437,80 @@ private Q_SLOTS:
         const QPair<int, int> headerInk =
             inkSpan(image, block.left() + 2, block.left() + t.columnWidths.at(0), headerTop + 2, bodyTop - 2);
         QVERIFY(headerInk.second - headerInk.first > metrics.horizontalAdvance(rows.at(0).at(0)));
+    }
+
+    // Selected cells are filled with the selection colour, grid lines
+    // around them included; a text selection that reaches into the table
+    // fills every column of the rows it covers. The image follows the
+    // selection.
+    void selectedCellsDrawn()
+    {
+        QWidget host;
+        host.resize(900, 600);
+        MessageView *view = newView(&host, 800, 500);
+        host.show();
+        view->insertText(QStringLiteral("Alice says:"), 0, false, QString());
+        const Rows rows = {{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")},
+                           {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                           {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")},
+                           {QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("i")}};
+        view->insertTable(rows, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, sourceOf(rows), true, QString());
+        const MessageView::TableData &t = MessageViewProbe::table(*view, 1);
+        const QRect block = MessageViewProbe::blockRect(*view, 1);
+        QList<int> xs = {block.left() + 1};
+        for (int w : t.columnWidths)
+            xs << xs.last() + w + 1;
+        QList<int> ys = {block.top() + 1};
+        for (int h : t.rowHeights)
+            ys << ys.last() + h + 1;
+        // A point near the top-right corner of a cell's area, clear of text.
+        auto corner = [&](int c, int r) { return QPoint(xs.at(c + 1) - 3, ys.at(r) + 1); };
+        auto gridLeftOf = [&](int c, int r) { return QPoint(xs.at(c) - 1, ys.at(r) + 2); };
+
+        QImage image = paint(*view);
+        for (int r = 1; r < 4; ++r) {
+            for (int c = 0; c < 3; ++c)
+                QVERIFY(near(image.pixel(corner(c, r)), background, 0));
+        }
+
+        MessageViewProbe::selectCells(*view, 1, QPoint(2, 3), QPoint(1, 2));
+        image = paint(*view);
+        for (int r = 1; r < 4; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                const bool in = c >= 1 && r >= 2;
+                QVERIFY2(near(image.pixel(corner(c, r)), in ? selection : background, 0),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+            }
+        }
+        // The grid line left of a selected cell lies on the selection fill.
+        auto gridOn = [](const QColor &under) {
+            return QColor(qRound(under.red() * 0.75 + textColor.red() * 0.25),
+                          qRound(under.green() * 0.75 + textColor.green() * 0.25),
+                          qRound(under.blue() * 0.75 + textColor.blue() * 0.25));
+        };
+        QVERIFY(near(image.pixel(gridLeftOf(1, 2)), gridOn(selection), 2));
+        QVERIFY(near(image.pixel(gridLeftOf(1, 1)), gridOn(background), 2));
+
+        // From the line above to the row band that holds the middle of body
+        // row 1: every column of the header and row 1, nothing below.
+        const int middle = ys.at(1) + t.rowHeights.at(1) / 2;
+        const QList<MessageView::VisualLine> &visual = MessageViewProbe::rows(*view);
+        int band = 0;
+        while (!(visual.at(band).y <= middle && middle < visual.at(band).y + visual.at(band).ascent + visual.at(band).descent))
+            ++band;
+        const int bandBottom = visual.at(band).y + visual.at(band).ascent + visual.at(band).descent;
+        QVERIFY(bandBottom <= ys.at(2));
+        MessageViewProbe::selectText(*view, 0, 0, band, 0);
+        image = paint(*view);
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(near(image.pixel(corner(c, 1)), selection, 0));
+            QVERIFY(near(image.pixel(corner(c, 2)), background, 0));
+        }
+
+        view->clearSelection();
+        image = paint(*view);
+        QVERIFY(near(image.pixel(corner(2, 3)), background, 0));
+        QVERIFY(near(image.pixel(corner(0, 1)), background, 0));
     }
 
     // Equal tables in one font are measured once; the cache is emptied when
