@@ -74,15 +74,15 @@ bool MessageSession::signIn()
     clientId = fake.lastClientId();
     if (!QTest::qWaitFor([&] { return fake.authorizationState(clientId) == QLatin1String("authorizationStateReady"); }))
         return false;
-    // The contact list is published once the account's contacts are loaded.
-    const bool published = QTest::qWaitFor([&] { return !connected.isEmpty(); }, 5000);
-    if (published && !connected.first().first().toBool())
+    // Signed in once the account's contacts are loaded and published.
+    if (!QTest::qWaitFor([&] { return !connected.isEmpty(); }) || !connected.first().first().toBool()
+        || !probe->signedIn())
         return false;
     fake.waitUntilTaken();
     QCoreApplication::processEvents();
 
+    // The model as the tests expect it, whatever the updates of the sign-in brought.
     const FakeWorld world = fake.world();
-    probe->setSignedIn(true);
     probe->myId() = world.myId;
     probe->publicName() = QStringLiteral("Ada Test");
     for (auto it = world.users.cbegin(); it != world.users.cend(); ++it)

@@ -3,6 +3,7 @@
 #include "MessageSession.h"
 #include "faketd/FakeMessages.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -300,6 +301,40 @@ private Q_SLOTS:
         QCOMPARE(history.size(), 0);
         // The end of the history is not a failure.
         QCOMPARE(failed.size(), 0);
+    }
+
+    // Histories and files written in a world file, as used to run the program on the fake.
+    void worldFile()
+    {
+        const QJsonObject json = QJsonDocument::fromJson(R"j({
+            "histories": {"-1001234567890": [
+                {"@type": "message", "id": 1048576, "sender_id": {"@type": "messageSenderUser", "user_id": 1002},
+                 "date": 1700000001, "content": {"@type": "messageText", "text": {"text": "first"}}},
+                {"@type": "message", "id": 2097152, "sender_id": {"@type": "messageSenderUser", "user_id": 1002},
+                 "date": 1700000002, "content": {"@type": "messagePhoto", "caption": {"text": ""},
+                    "photo": {"sizes": [{"width": 64, "height": 48, "photo": {"id": 5}}]}}}]},
+            "files": [{"@type": "file", "id": 5, "size": 10, "local": {"path": "", "is_downloading_completed": false}}]
+        })j").object();
+        FakeWorld world = FakeWorld::fromJson(json);
+        const FakeWorld extra = MessageSession::world();
+        world.chats = extra.chats;
+        world.users = extra.users;
+        start(world);
+
+        QSignalSpy history(connection(), &TelegramConnection::history);
+        QSignalSpy ready(connection(), &TelegramConnection::fileReady);
+        connection()->loadHistory(QString::number(S::group));
+        QTRY_COMPARE(history.size(), 1);
+        const QJsonArray records = history.first().at(1).toJsonArray();
+        QCOMPARE(idsOf(records), numbers({{1, 2}}));
+        QCOMPARE(records.at(0).toObject().value("texto").toString(), QStringLiteral("first"));
+        QCOMPARE(records.at(1).toObject().value("texto").toString(), QStringLiteral("[Photo]"));
+        const int fileId = records.at(1).toObject().value("media").toObject().value("fileId").toInt();
+        QCOMPARE(fileId, 5);
+        connection()->downloadFile(fileId);
+        QTRY_COMPARE(ready.size(), 1);
+        QCOMPARE(ready.first().at(0).toInt(), 5);
+        QVERIFY(QFile::exists(ready.first().at(1).toString()));
     }
 
     // An error answer ends the load with what was gathered, followed by the failure notice.

@@ -191,6 +191,29 @@ private Q_SLOTS:
         QCOMPARE(media.value("fileId").toInt(), 3);
     }
 
+    // A message that arrives live is then part of the chat's history too.
+    void deliveredMessageJoinsHistory()
+    {
+        FakeWorld world = MessageSession::world();
+        world.messages.add(textMessage(S::cleo, 0, FakeMessages::userSender(S::cleo), "earlier"));
+        start(world);
+        QSignalSpy messages(connection(), &TelegramConnection::newMessage);
+        const QJsonObject message = FakeMessages::deliver(session->fake, session->clientId,
+                                                          textMessage(S::cleo, 0, FakeMessages::userSender(S::cleo), "now"));
+        QCOMPARE(message.value("id").toInteger(), 2 * step);
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().at(5).toLongLong(), 2 * step);
+
+        QSignalSpy history(connection(), &TelegramConnection::history);
+        connection()->loadHistory(QString::number(S::cleo));
+        QTRY_COMPARE(history.size(), 1);
+        const QJsonArray records = history.first().at(1).toJsonArray();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).toObject().value("texto").toString(), QStringLiteral("earlier"));
+        QCOMPARE(records.at(1).toObject().value("texto").toString(), QStringLiteral("now"));
+        QCOMPARE(records.at(1).toObject().value("id").toInteger(), 2 * step);
+    }
+
     // Before sign-in the model keeps up, but nothing reaches the windows except finished files.
     void quietBeforeSignIn()
     {
