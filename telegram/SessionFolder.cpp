@@ -34,9 +34,9 @@ bool SessionFolder::replace(const QString &from, const QString &to)
             // Cut short before it succeeded: the old folder already waits aside.
             hadOld = true;
         }
-    } else if (hadOld && !renameFolder(to, aside)) {
-        return false;
     }
+    if (QFileInfo::exists(to) && !renameFolder(to, aside))
+        return false;
     if (!renameFolder(from, to)) {
         if (hadOld && !renameFolder(aside, to))
             qWarning("SessionFolder: no se pudo devolver la sesión anterior a su sitio");
