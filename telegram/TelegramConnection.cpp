@@ -543,6 +543,9 @@ void TelegramConnection::finishQrLogin()
 
 void TelegramConnection::adoptQrSession(const QString &digits)
 {
+    // The attempt was ended, or a new one begun, while this step waited.
+    if (closing || (client && !client->isClosed()))
+        return;
     if (client) {
         // It reported its closed state: deleting it sends nothing and waits for nothing.
         TdClient *old = client;

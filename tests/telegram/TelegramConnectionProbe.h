@@ -58,6 +58,8 @@ public:
         TelegramConnection::readPositions(record, positions);
     }
     void setUnread(qint64 id, int count) { connection->setUnread(id, count); }
+    // The step that moves a closed QR-code session into the number's folder.
+    void adoptQrSession(const QString &digits) { connection->adoptQrSession(digits); }
     void publishGroups() { connection->publishGroups(); }
 
 private:

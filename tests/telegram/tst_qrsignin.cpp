@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,6 +135,31 @@ class TestQrSignIn : public QObject
         return clientId;
     }
 
+    // A window of its own that leaves the rest of the program usable, with the
+    // explanation, the code and a Cancel button, at the size of its contents.
+    static void verifyDialog(QDialog *dialog)
+    {
+        QVERIFY(!dialog->parentWidget());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->windowModality(), Qt::NonModal);
+        QCOMPARE(dialog->layout()->sizeConstraint(), QLayout::SetFixedSize);
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 2);
+        QLabel *explanation = labels.at(0);
+        QCOMPARE(explanation->text(), QStringLiteral("Open Telegram on your phone, go to Settings → Devices → "
+                                                     "Link Desktop Device and scan this code."));
+        QVERIFY(explanation->wordWrap());
+        QCOMPARE(explanation->minimumWidth(), 306);
+        QCOMPARE(explanation->maximumWidth(), 306);
+        QCOMPARE(labels.at(1)->alignment(), Qt::AlignCenter);
+        QCOMPARE(dialog->layout()->indexOf(explanation), 0);
+        QCOMPARE(dialog->layout()->indexOf(labels.at(1)), 1);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QCOMPARE(dialog->layout()->indexOf(buttons), 2);
+        QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Cancel);
+    }
+
     QStringList boxTexts() const
     {
         QStringList texts;
@@ -218,6 +244,7 @@ private Q_SLOTS:
         QDialog *dialog = nullptr;
         const int qrClient = startQr(&dialog);
         QPointer<QDialog> shown = dialog;
+        verifyDialog(dialog);
         QString link = scanned(dialog);
         QCOMPARE(link, FakeQr::currentLink(qrClient));
 
@@ -281,6 +308,64 @@ private Q_SLOTS:
         QVERIFY(sessionIn(target).isEmpty());
         QVERIFY(!QFileInfo::exists(qrFolder));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral(".old")));
+    }
+
+    // A link that cannot be drawn leaves the picture empty; the attempt goes on and the
+    // next link is drawn again.
+    void linkThatCannotBeDrawn()
+    {
+        useWorld(FakeWorld::defaultWorld(), QString());
+        QSignalSpy connectedSpy(&connection(), &TelegramConnection::connected);
+        QDialog *dialog = nullptr;
+        const int qrClient = startQr(&dialog);
+
+        fake().setAuthorizationState(qrClient, QJsonObject{{"@type", "authorizationStateWaitOtherDeviceConfirmation"},
+                                                           {"link", QString(3000, QLatin1Char('x'))}});
+        QTRY_VERIFY(shownCode(dialog).isNull());
+        QCOMPARE(qrDialogs(), QList<QDialog *>{dialog});
+        const QString renewed = FakeQr::refresh(fake(), qrClient);
+        links.append(renewed);
+        QTRY_COMPARE(scanned(dialog), renewed);
+        QVERIFY(connectedSpy.isEmpty());
+        QVERIFY(session->prompter.boxes.isEmpty());
+        QVERIFY(FakeQr::scan(fake(), qrClient, renewed));
+        QTRY_COMPARE(connectedSpy.size(), 1);
+        QCOMPARE(connectedSpy.first().first().toBool(), true);
+    }
+
+    // The move waits for the event loop; an attempt ended or begun meanwhile keeps it
+    // from touching the folders or the client.
+    void lateMoveIsDropped_data()
+    {
+        QTest::addColumn<bool>("signedOut");
+        QTest::newRow("new attempt under way") << false;
+        QTest::newRow("signed out") << true;
+    }
+
+    void lateMoveIsDropped()
+    {
+        QFETCH(bool, signedOut);
+
+        useWorld(FakeWorld::defaultWorld(), QStringLiteral("+15550100"));
+        const QString target = tdlib() + QStringLiteral("/15550100");
+        makeSession(target, "older session");
+        QSignalSpy connectedSpy(&connection(), &TelegramConnection::connected);
+        QDialog *dialog = nullptr;
+        const int qrClient = startQr(&dialog);
+        if (signedOut)
+            connection().closeSession();
+
+        session->probe->adoptQrSession(QStringLiteral("15550100"));
+        QTest::qWait(20);
+        QCOMPARE(fake().lastClientId(), qrClient);
+        QCOMPARE(session->probe->client() ? session->probe->client()->id() : 0, signedOut ? 0 : qrClient);
+        QCOMPARE(fake().authorizationState(qrClient),
+                 signedOut ? QStringLiteral("authorizationStateClosed")
+                           : QStringLiteral("authorizationStateWaitOtherDeviceConfirmation"));
+        QCOMPARE(sessionIn(target), QByteArray("older session"));
+        QVERIFY(QFileInfo::exists(tdlib() + QStringLiteral("/qr")));
+        QVERIFY(session->prompter.boxes.isEmpty());
+        QCOMPARE(connectedSpy.size(), signedOut ? 1 : 0);
     }
 
     void failedMoveKeepsTheOldSession()
