@@ -469,6 +469,8 @@ private Q_SLOTS:
             << QList<qint64>() << superRequest << QList<qint64>{5001, 5002} << weekendId + ":40:false" << bare;
         QTest::newRow("refused") << weekend << "" << QList<qint64>() << superRequest << QList<qint64>() << "" << "";
         QTest::newRow("private chat") << ben << "" << QList<qint64>() << "" << QList<qint64>() << "" << "";
+        QTest::newRow("group without a group id")
+            << family << "no ids" << QList<qint64>() << "" << QList<qint64>() << "" << "";
         QTest::newRow("unknown chat") << unknownChat << "" << QList<qint64>() << "" << QList<qint64>() << "" << "";
     }
 
@@ -482,6 +484,12 @@ private Q_SLOTS:
         QFETCH(QString, members);
         QFETCH(QString, commands);
 
+        if (info == QLatin1String("no ids")) {
+            TelegramConnection::GroupChat &record = session->probe->groupChats()[chat];
+            record.basicGroupId = 0;
+            record.supergroupId = 0;
+            info.clear();
+        }
         changeWorld([&](FakeWorld &world) {
             world.management.supergroupInfo.clear();
             world.management.basicGroupInfo.clear();
@@ -525,6 +533,19 @@ private Q_SLOTS:
             QCOMPARE(compact(commandsSpy.first().at(1).toJsonArray()), commands);
         }
         QVERIFY(session->prompter.boxes.isEmpty());
+    }
+
+    // The answer tells the kind of group the request was sent for.
+    void groupInfoKeepsTheKindAskedFor()
+    {
+        QSignalSpy membersSpy(&connection(), &TelegramConnection::membersChanged);
+        fake().hold(QStringLiteral("getSupergroupFullInfo"));
+        connection().requestGroupInfo(text(news));
+        QVERIFY(!fake().waitForRequest(QStringLiteral("getSupergroupFullInfo")).isEmpty());
+        session->probe->groupChats()[news].isChannel = false;
+        fake().release(QStringLiteral("getSupergroupFullInfo"));
+        QTRY_COMPARE(membersSpy.size(), 1);
+        QCOMPARE(membersSpy.first(), (QList<QVariant>{text(news), 12000, true}));
     }
 
     // The last of the bot answers publishes, whatever their order; a session that ends
