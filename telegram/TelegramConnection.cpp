@@ -977,15 +977,22 @@ void TelegramConnection::onUserUpdate(const QJsonObject &update)
 void TelegramConnection::onUserStatusUpdate(const QJsonObject &update)
 {
     const qint64 id = jsonId(update.value(QLatin1String("user_id")));
+    const QJsonValue status = update.value(QLatin1String("status"));
     const auto user = users.find(id);
-    if (user != users.end())
-        user->insert(QStringLiteral("status"), update.value(QLatin1String("status")));
+    const bool known = user != users.end();
+    if (known)
+        user->insert(QStringLiteral("status"), status);
     if (!signedIn)
         return;
+    // What userStatus() and seenStatus() read back: the status just stored, or none
+    // for a user without a stored object.
+    const QJsonObject stored = known ? status.toObject() : QJsonObject();
+    const bool bot = known
+        && typeOf(user->value(QLatin1String("type")).toObject()) == QLatin1String("userTypeBot");
     const QString text = chatIdText(id);
     if (contacts.contains(id))
-        Q_EMIT changeStateUser(text, userStatus(id), QString());
-    Q_EMIT lastSeenChanged(text, seenStatus(id));
+        Q_EMIT changeStateUser(text, mapStatus(stored), QString());
+    Q_EMIT lastSeenChanged(text, bot ? typedObject(QStringLiteral("bot")) : stored);
 }
 
 void TelegramConnection::onUserFullInfoUpdate(const QJsonObject &update)

@@ -340,7 +340,7 @@ private Q_SLOTS:
         qint64 nextMessage = 10000;
         for (int step = 0; step < 3000; ++step) {
             const qint64 chat = chats.at(random.bounded(int(chats.size())));
-            switch (random.bounded(6)) {
+            switch (random.bounded(7)) {
             case 0:
             case 1:
                 probe.update(readInbox(chat, random.bounded(-1, 6)));
@@ -362,9 +362,27 @@ private Q_SLOTS:
                                          {QStringLiteral("last_message"),
                                           QJsonObject{{QStringLiteral("id"), nextMessage}}}});
                 break;
-            default:
+            case 5:
                 session.connection->setShowArchived(random.bounded(2));
                 break;
+            default: {
+                // The chat told of anew, or a new chat.
+                const qint64 id = random.bounded(4) ? chat : 5000 + random.bounded(20);
+                const QJsonArray positions{FakeChats::position(
+                    random.bounded(2) ? QStringLiteral("chatListMain") : QStringLiteral("chatListArchive"),
+                    QString::number(random.bounded(3)))};
+                QJsonObject newChat = id > 0
+                    ? FakeChats::privateChat(id, QStringLiteral("Chat"), positions, random.bounded(4))
+                    : FakeChats::supergroupChat(-id - 1000000000000LL, QStringLiteral("Group"), random.bounded(2),
+                                                positions, random.bounded(4));
+                if (id < 0 && id > -1000000000000LL)
+                    newChat = FakeChats::basicGroupChat(-id, QStringLiteral("Group"), positions, random.bounded(4));
+                newChat.insert(QStringLiteral("notification_settings"),
+                               QJsonObject{{QStringLiteral("mute_for"), random.bounded(2) * 60}});
+                probe.update(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateNewChat")},
+                                         {QStringLiteral("chat"), newChat}});
+                break;
+            }
             }
             // Every change is followed by a count, as the next read count brings one.
             probe.update(readInbox(1002, random.bounded(0, 2)));

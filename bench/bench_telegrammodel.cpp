@@ -1,0 +1,476 @@
+// Measures the Telegram connection's model on a large account held by the fake
+// Telegram: the sign-in with the loading of contacts, chats and folders up to the
+// first complete publication of the contact-list groups, then a stream of updates
+// (status changes, new chats, chat positions, read counts, drafts) through the real
+// TdClient and the model, against bare QJsonDocument::fromJson of the same texts.
+// The same texts also go through TdClient with a type the model ignores: what the
+// receiving thread and the queued hand-over cost alone, so that the model's own cost
+// shows. Also checks that a burst of updates gives one group publication, after the
+// burst. With --smoke only small sizes run.
+
+#include "faketd/FakeChats.h"
+#include "faketd/FakeTelegram.h"
+#include "faketd/FakeWorld.h"
+#include "foundation/Settings.h"
+#include "foundation/UserPaths.h"
+#include "telegram/Prompter.h"
+#include "telegram/TdClient.h"
+#include "telegram/TelegramConfig.h"
+#include "telegram/TelegramConnection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const qint64 firstUser = 100000;
+const qint64 firstNewUser = 900000;
+const int folderCount = 10;
+
+struct Sizes
+{
+    int users;
+    int chats;
+    int updates;
+    int burst; // updates per burst of the paced phase
+};
+
+// Answers the sign-in code without a dialog.
+class CodePrompter : public Prompter
+{
+public:
+    bool getText(const QString &, const QString &, bool, QString *text) override
+    {
+        *text = QStringLiteral("12345");
+        return true;
+    }
+    void warning(const QString &title, const QString &text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    void information(const QString &title, const QString &text) override { warning(title, text); }
+};
+
+const char *const statusTypes[] = {"userStatusOnline", "userStatusOffline", "userStatusRecently",
+                                   "userStatusLastWeek"};
+
+QJsonObject userStatus(QRandomGenerator &random)
+{
+    const char *type = statusTypes[random.bounded(4)];
+    QJsonObject status{{QStringLiteral("@type"), QLatin1String(type)}};
+    if (type == statusTypes[0])
+        status.insert(QStringLiteral("expires"), 1700000000 + random.bounded(100000));
+    else if (type == statusTypes[1])
+        status.insert(QStringLiteral("was_online"), 1700000000 + random.bounded(100000));
+    return status;
+}
+
+QJsonArray position(const QString &list, qint64 order)
+{
+    return QJsonArray{FakeChats::position(list, QString::number(order))};
+}
+
+// An account with `users` users (two in five of them contacts, each with a status),
+// `chats` chats: private chats, basic groups, supergroups and channels, one in ten
+// archived, some muted and unread, and ten folders over them.
+FakeWorld largeWorld(const Sizes &sizes)
+{
+    QRandomGenerator random(4711);
+    FakeWorld world = FakeWorld::defaultWorld();
+    const QJsonObject me = world.me();
+    world.users.clear();
+    world.users.insert(world.myId, me);
+    world.contacts.clear();
+    world.chats.clear();
+    for (int i = 0; i < sizes.users; ++i) {
+        const qint64 id = firstUser + i;
+        const bool contact = i % 5 < 2;
+        QJsonObject user = FakeWorld::user(id, QStringLiteral("User%1").arg(i), QStringLiteral("Family%1").arg(i % 97),
+                                           QStringLiteral("1555%1").arg(id), QStringLiteral("userStatusOffline"),
+                                           contact);
+        user.insert(QStringLiteral("status"), userStatus(random));
+        world.users.insert(id, user);
+        if (contact)
+            world.contacts.append(id);
+    }
+
+    const QJsonObject member = FakeChats::memberStatus(QStringLiteral("chatMemberStatusMember"));
+    QList<qint64> chatIds;
+    qint64 messageId = 1000;
+    for (int i = 0; i < sizes.chats; ++i) {
+        const QString list = i % 10 == 9 ? QStringLiteral("chatListArchive") : QStringLiteral("chatListMain");
+        const QJsonArray positions = position(list, 1000000 + sizes.chats - i);
+        const int unread = random.bounded(3) == 0 ? random.bounded(1, 20) : 0;
+        QJsonObject chat;
+        const int kind = i % 20;
+        if (kind < 10 && i < sizes.users) {
+            const qint64 userId = firstUser + i;
+            chat = FakeChats::privateChat(userId, QStringLiteral("User%1").arg(userId - firstUser), positions, unread);
+        } else if (kind < 14) {
+            const qint64 groupId = 10000 + i;
+            world.basicGroups.insert(groupId, FakeChats::basicGroup(groupId, 3 + i % 40, member));
+            chat = FakeChats::basicGroupChat(groupId, QStringLiteral("Group %1").arg(i), positions, unread);
+        } else {
+            const qint64 supergroupId = 20000 + i;
+            const bool channel = kind >= 17;
+            world.supergroups.insert(supergroupId, FakeChats::supergroup(supergroupId, 50 + i, channel, member));
+            chat = FakeChats::supergroupChat(supergroupId, QStringLiteral("Super %1").arg(i), channel, positions, unread);
+        }
+        if (random.bounded(5) == 0)
+            chat.insert(QStringLiteral("notification_settings"),
+                        QJsonObject{{QStringLiteral("@type"), QStringLiteral("chatNotificationSettings")},
+                                    {QStringLiteral("mute_for"), 536870911}});
+        messageId += random.bounded(1, 50);
+        chat.insert(QStringLiteral("last_message"),
+                    QJsonObject{{QStringLiteral("@type"), QStringLiteral("message")},
+                                {QStringLiteral("id"), messageId},
+                                {QStringLiteral("chat_id"), chat.value(QLatin1String("id"))}});
+        chatIds.append(chat.value(QLatin1String("id")).toInteger());
+        world.chats.append(chat);
+    }
+
+    for (int f = 0; f < folderCount; ++f) {
+        QList<qint64> included;
+        QList<qint64> pinned;
+        QList<qint64> excluded;
+        for (int i = f; i < chatIds.size(); i += folderCount * 2)
+            included.append(chatIds.at(i));
+        for (int i = 0; i < 5 && i < chatIds.size(); ++i)
+            pinned.append(chatIds.at((f * 37 + i * 11) % chatIds.size()));
+        for (int i = 0; i < 20 && i < world.contacts.size(); ++i)
+            excluded.append(world.contacts.at((f * 53 + i * 7) % world.contacts.size()));
+        world.folders.append(qMakePair(f + 2, FakeChats::folder(QStringLiteral("Folder %1").arg(f + 1), included,
+                                                                excluded, pinned, f < 2)));
+    }
+    return world;
+}
+
+QByteArray text(QJsonObject update, int clientId)
+{
+    update.insert(QStringLiteral("@client_id"), clientId);
+    return QJsonDocument(update).toJson(QJsonDocument::Compact);
+}
+
+// A stream of `count` update texts over the world's chats and users; `positionsOnly`
+// gives only chat position changes.
+std::vector<QByteArray> updateStream(const FakeWorld &world, int count, int clientId, quint32 seed,
+                                     bool positionsOnly, qint64 *nextNewUser)
+{
+    QRandomGenerator random(seed);
+    QList<qint64> chatIds;
+    for (const QJsonObject &chat : world.chats)
+        chatIds.append(chat.value(QLatin1String("id")).toInteger());
+    const QList<qint64> userIds = world.users.keys();
+    std::vector<QByteArray> texts;
+    texts.reserve(count);
+    while (int(texts.size()) < count) {
+        const int what = positionsOnly ? 40 : random.bounded(100);
+        const qint64 chatId = chatIds.at(random.bounded(int(chatIds.size())));
+        if (what < 30) {
+            texts.push_back(text(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUserStatus")},
+                                             {QStringLiteral("user_id"), userIds.at(random.bounded(int(userIds.size())))},
+                                             {QStringLiteral("status"), userStatus(random)}},
+                                 clientId));
+        } else if (what < 40 && !positionsOnly) {
+            // A new user writes: TDLib tells of the user, then of the chat.
+            const qint64 id = (*nextNewUser)++;
+            texts.push_back(text(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUser")},
+                                             {QStringLiteral("user"),
+                                              FakeWorld::user(id, QStringLiteral("New%1").arg(id), QString(), QString(),
+                                                              QStringLiteral("userStatusOnline"), false)}},
+                                 clientId));
+            texts.push_back(text(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateNewChat")},
+                                             {QStringLiteral("chat"),
+                                              FakeChats::privateChat(id, QStringLiteral("New%1").arg(id),
+                                                                     position(QStringLiteral("chatListMain"), 5000000 + id),
+                                                                     1)}},
+                                 clientId));
+        } else if (what < 65) {
+            const bool archive = random.bounded(10) == 0;
+            const qint64 order = random.bounded(10) == 0 ? 0 : 1000000 + random.bounded(1000000);
+            texts.push_back(text(
+                QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateChatPosition")},
+                            {QStringLiteral("chat_id"), chatId},
+                            {QStringLiteral("position"),
+                             FakeChats::position(archive ? QStringLiteral("chatListArchive") : QStringLiteral("chatListMain"),
+                                                 QString::number(order))}},
+                clientId));
+        } else if (what < 90) {
+            texts.push_back(text(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateChatReadInbox")},
+                                             {QStringLiteral("chat_id"), chatId},
+                                             {QStringLiteral("last_read_inbox_message_id"), random.bounded(100000)},
+                                             {QStringLiteral("unread_count"), random.bounded(10)}},
+                                 clientId));
+        } else {
+            QJsonValue draft;
+            if (random.bounded(3) != 0)
+                draft = QJsonObject{
+                    {QStringLiteral("@type"), QStringLiteral("draftMessage")},
+                    {QStringLiteral("date"), 1700000000},
+                    {QStringLiteral("input_message_text"),
+                     QJsonObject{{QStringLiteral("@type"), QStringLiteral("inputMessageText")},
+                                 {QStringLiteral("text"),
+                                  QJsonObject{{QStringLiteral("@type"), QStringLiteral("formattedText")},
+                                              {QStringLiteral("text"), QStringLiteral("draft %1").arg(random.bounded(50))},
+                                              {QStringLiteral("entities"), QJsonArray()}}}}}};
+            texts.push_back(text(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateChatDraftMessage")},
+                                             {QStringLiteral("chat_id"), chatId},
+                                             {QStringLiteral("draft_message"), draft},
+                                             {QStringLiteral("positions"), QJsonArray()}},
+                                 clientId));
+        }
+    }
+    texts.resize(count);
+    return texts;
+}
+
+double seconds(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// Runs the event loop, sleeping while idle as the program does, until done() holds
+// (checked every millisecond) or the time is up.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    check.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void spinFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int folderGroupsOf(const QJsonArray &groups)
+{
+    int count = 0;
+    for (const QJsonValue &group : groups) {
+        if (group.toObject().value(QLatin1String("id")).toInt() >= 1000)
+            ++count;
+    }
+    return count;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    // A private home: the bench writes credentials and TDLib folders.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillor-bench-XXXXXX"));
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toUtf8());
+    const QString runtime = home.path() + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
+    const Sizes sizes = smoke ? Sizes{300, 300, 3000, 300} : Sizes{5000, 5000, 100000, 3000};
+
+    CodePrompter prompter;
+    Prompter::install(&prompter);
+    QDir().mkpath(UserPaths::configDirectory());
+    QFile credentials(TelegramConfig::configPath());
+    if (!credentials.open(QIODevice::WriteOnly))
+        return 1;
+    credentials.write("api_id = 12345678\napi_hash = 0123456789abcdef0123456789abcdef\n");
+    credentials.close();
+
+    FakeTelegram &fake = FakeTelegram::instance();
+    fake.reset();
+    fake.setReceiveWaitLimit(50);
+    const FakeWorld world = largeWorld(sizes);
+    fake.setWorld(world);
+    Settings::setGroup(QStringLiteral("Settings"));
+    Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);
+    Settings::setRememberSession(false);
+
+    std::printf("Telegram model on the fake Telegram: %d users (%d contacts), %d chats, %d folders, %d updates, %s\n",
+                sizes.users, int(world.contacts.size()), sizes.chats, folderCount, sizes.updates,
+                smoke ? "smoke sizes" : "full sizes");
+
+    // Sign-in up to the first complete publication.
+    TelegramConnection connection;
+    int publications = 0;
+    QElapsedTimer sinceReady;
+    double toConnected = -1;
+    double toComplete = -1;
+    int groupCount = 0;
+    int memberCount = 0;
+    QObject::connect(&connection, &TelegramConnection::connected, &connection, [&](bool ok) {
+        if (ok && sinceReady.isValid())
+            toConnected = seconds(sinceReady);
+    });
+    QObject::connect(&connection, &TelegramConnection::groupsChanged, &connection,
+                     [&](const QJsonArray &groups, const QJsonObject &membership) {
+                         ++publications;
+                         if (toComplete < 0 && toConnected >= 0 && folderGroupsOf(groups) == folderCount) {
+                             toComplete = seconds(sinceReady);
+                             groupCount = int(groups.size());
+                             memberCount = int(membership.size());
+                         }
+                     });
+    QElapsedTimer total;
+    total.start();
+    connection.start(false);
+    auto *client = connection.findChild<TdClient *>();
+    if (!client)
+        return 1;
+    int handled = 0;
+    // Updates awaited by waitForUpdates(); the loop that waits for them.
+    int awaited = 0;
+    QEventLoop *waiting = nullptr;
+    QObject::connect(client, &TdClient::update, &connection, [&](const QJsonObject &update) {
+        if (++handled >= awaited && waiting)
+            waiting->quit();
+        if (!sinceReady.isValid()
+            && update.value(QLatin1String("@type")).toString() == QLatin1String("updateAuthorizationState")
+            && update.value(QLatin1String("authorization_state")).toObject().value(QLatin1String("@type")).toString()
+                == QLatin1String("authorizationStateReady"))
+            sinceReady.start();
+    });
+    if (!spinUntil([&] { return toComplete >= 0; }, 120000)) {
+        std::printf("FAILED: no complete publication after sign-in\n");
+        return 1;
+    }
+    std::printf("%-58s %10.1f ms\n", "ready state to connected(true)", toConnected * 1000);
+    std::printf("%-58s %10.1f ms  (%d groups, %d members)\n", "ready state to the first complete publication",
+                toComplete * 1000, groupCount, memberCount);
+    // Let the background loads settle.
+    spinUntil([&] { return fake.queued() == 0; }, 10000);
+    spinFor(300);
+
+    // The stream in chunks. Each chunk is parsed bare, then sent through TdClient with
+    // every "@type" changed so that the model ignores it (what TdClient and its thread
+    // cost alone), then sent as it is through TdClient and the model; so the three are
+    // taken side by side on a machine whose load may change. The chunks follow each
+    // other without a pause: to the model they are one burst.
+    qint64 nextNewUser = firstNewUser;
+    const std::vector<QByteArray> texts =
+        updateStream(world, sizes.updates, client->id(), 99, false, &nextNewUser);
+    const int chunk = std::max(1, sizes.updates / 20);
+    const int before = publications;
+    double modelSeconds = 0;
+    double clientSeconds = 0;
+    double parseSeconds = 0;
+    qint64 sink = 0;
+    // Runs the event loop until `count` updates arrived since handled was reset.
+    auto waitForUpdates = [&](int count) {
+        awaited = count;
+        QEventLoop loop;
+        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+        waiting = &loop;
+        if (handled < count)
+            loop.exec();
+        waiting = nullptr;
+        return handled >= count;
+    };
+    auto stream = [&](size_t first, size_t last, bool ignored) {
+        handled = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t i = first; i < last; ++i) {
+            if (ignored) {
+                QByteArray text = texts[i];
+                fake.pushRaw(text.replace("\"@type\":\"update", "\"@type\":\"ignored"));
+            } else {
+                fake.pushRaw(texts[i]);
+            }
+        }
+        if (!waitForUpdates(int(last - first))) {
+            std::printf("FAILED: only %d of %d updates arrived\n", handled, int(last - first));
+            std::exit(1);
+        }
+        return seconds(clock);
+    };
+    for (size_t first = 0; first < texts.size(); first += chunk) {
+        const size_t last = std::min(texts.size(), first + chunk);
+        double bare = 1e9;
+        for (int run = 0; run < 2; ++run) {
+            QElapsedTimer parse;
+            parse.start();
+            for (size_t i = first; i < last; ++i)
+                sink += QJsonDocument::fromJson(texts[i]).object().value(QLatin1String("@client_id")).toInt();
+            bare = std::min(bare, seconds(parse));
+        }
+        parseSeconds += bare;
+        clientSeconds += stream(first, last, true);
+        modelSeconds += stream(first, last, false);
+    }
+    const int duringBurst = publications - before;
+    spinFor(400);
+    const int afterBurst = publications - before - duringBurst;
+    const double ratio = modelSeconds / parseSeconds;
+    const double modelOnly = (modelSeconds - clientSeconds) / parseSeconds;
+    const double count = double(texts.size());
+    std::printf("%-58s %10.0f /s\n", "bare QJsonDocument::fromJson of the update texts", count / parseSeconds);
+    std::printf("%-58s %10.0f /s  %6.2fx the parse\n", "updates through TdClient and the model", count / modelSeconds,
+                ratio);
+    std::printf("%-58s %10.0f /s  %6.2fx the parse\n", "the same through TdClient only (the model ignores them)",
+                count / clientSeconds, clientSeconds / parseSeconds);
+    std::printf("%-58s %10.2f us  %6.2fx the parse  (target at most 3x: %s)\n", "the model's own cost per update",
+                (modelSeconds - clientSeconds) / count * 1e6, modelOnly, modelOnly <= 3.0 ? "met" : "missed");
+    std::printf("%-58s %10d during, %d after it\n", "group publications for the whole stream", duringBurst,
+                afterBurst);
+
+    // Paced bursts of position changes with pauses longer than the coalescing period:
+    // one publication per burst, about 150 ms after its last update.
+    const int bursts = 5;
+    int perBurstOk = 0;
+    double latency = 0;
+    for (int b = 0; b < bursts; ++b) {
+        const std::vector<QByteArray> burst =
+            updateStream(world, sizes.burst, client->id(), 1000 + b, true, &nextNewUser);
+        const int start = publications;
+        handled = 0;
+        for (const QByteArray &update : burst)
+            fake.pushRaw(update);
+        waitForUpdates(int(burst.size()));
+        QElapsedTimer quiet;
+        quiet.start();
+        spinUntil([&] { return publications > start; }, 2000);
+        latency += quiet.elapsed();
+        spinFor(300);
+        if (publications - start == 1)
+            ++perBurstOk;
+    }
+    std::printf("%-58s %10d of %d  (%.0f ms after the burst on average)\n",
+                "bursts of position changes published exactly once", perBurstOk, bursts, latency / bursts);
+    std::printf("total time %.1f s%s\n", seconds(total), sink == 42 ? " " : "");
+
+    Prompter::install(nullptr);
+    const bool ok = afterBurst == 1 && duringBurst <= 1 && perBurstOk == bursts;
+    if (!ok)
+        std::printf("FAILED: publications do not follow the coalescing period\n");
+    return ok ? 0 : 1;
+}
