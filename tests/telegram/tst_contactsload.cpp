@@ -6,6 +6,7 @@
 #include "faketd/FakeRequest.h"
 #include "foundation/Settings.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -133,6 +134,38 @@ private Q_SLOTS:
         QCOMPARE(session.connection->myFirstName(), QStringLiteral("Ada"));
         QCOMPARE(session.connection->myLastName(), QStringLiteral("Test"));
         QVERIFY(session.prompter.boxes.isEmpty());
+    }
+
+    // The world file's groups, channels, folders and blocked users reach the first
+    // publication like those of a world built in code.
+    void worldFromFile()
+    {
+        QFile file(QFINDTESTDATA("../faketd/example-world.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const FakeWorld world = FakeWorld::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+        QCOMPARE(world.supergroups.size(), 2);
+        QCOMPARE(world.basicGroups.size(), 1);
+        QCOMPARE(world.folders.size(), 1);
+        QCOMPARE(world.blocked, QList<qint64>{1003});
+        QVERIFY(world.chatsAtStart);
+
+        WorldSession session(world);
+        QVERIFY(session.signIn());
+        QCOMPARE(ConnectionLog::groupList(session.log->publications.last().groups),
+                 QStringLiteral("1002 Family; 0 Other contacts; 997 Group chats; 995 Channels; 996 Other chats"));
+        QCOMPARE(ConnectionLog::membershipList(session.log->publications.last().membership),
+                 QStringLiteral("-1001234567890:997 -1001234567891:995 1001:1002 1002:0 1003:996"));
+        const QStringList &log = session.log->entries;
+        QVERIFY(log.contains(QStringLiteral("chatReadOnly(-1001234567891, true)")));
+        QVERIFY(log.contains(QStringLiteral("groupChatUnread(-1001234567891, 12)")));
+        // A blocked user who is no contact is not marked.
+        QVERIFY(session.log->of(QStringLiteral("addStateUser")).isEmpty());
+        // The archived group stays hidden, and its unread message does not count; nor
+        // do the channel's. No chat has a known last message: the smaller id is named.
+        QVERIFY(!log.join(QLatin1Char('\n')).contains(QLatin1String("-4242")));
+        QCOMPARE(session.log->of(QStringLiteral("unreadChanged")),
+                 QStringList{"unreadChanged(7, -1001234567890, Weekend plans)"});
+        QVERIFY(session.probe->groupChats().contains(-4242));
     }
 
     // The "getUser" answers may come in any order, errors among them: the contact list
