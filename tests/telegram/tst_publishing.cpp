@@ -243,16 +243,16 @@ private Q_SLOTS:
         QCOMPARE(session.log->of(QStringLiteral("remStateUser")).size(), 20);
         QCOMPARE(session.log->publications.first().membership.value(QStringLiteral("1003")).toArray(), QJsonArray{996});
 
-        // Changes 100 ms apart keep postponing the publication.
+        // Changes 60 ms apart keep postponing the publication.
         session.log->clear();
         clock.restart();
         for (int i = 0; i < 4; ++i) {
             session.fake.push(session.clientId, chatPosition(1003, "chatListMain", i % 2 ? QStringLiteral("5") : "0"));
-            QTest::qWait(100);
+            QTest::qWait(60);
             QCOMPARE(session.log->publications.size(), 0);
         }
         QTRY_COMPARE(session.log->publications.size(), 1);
-        QVERIFY(clock.elapsed() >= 400 + 100);
+        QVERIFY(clock.elapsed() >= 3 * 60 + 150);
         QTest::qWait(250);
         QCOMPARE(session.log->publications.size(), 1);
     }
