@@ -687,13 +687,7 @@ void MessageView::setColors(const QColor &background, const QColor &link, const 
 
 void MessageView::clear()
 {
-    const bool had = hasSelection();
-    selStartLine = selStartUnit = selEndLine = selEndUnit = -1;
-    selecting = false;
-    cellTable = nullptr;
-    cellSelection = false;
-    if (had)
-        Q_EMIT copyAvailable(false);
+    clearSelection();
 
     scaledImages.clear();
     for (const auto &line : lines) {
@@ -995,9 +989,7 @@ void MessageView::convertText()
 
 void MessageView::convertTextKeepingSelection()
 {
-    const bool textSelection = selStartLine >= 0 && selEndLine >= 0
-                               && (selStartLine != selEndLine || selStartUnit != selEndUnit);
-    if (!cellSelection && !textSelection) {
+    if (!hasSelection()) {
         convertText();
         return;
     }
@@ -1031,15 +1023,7 @@ void MessageView::convertTextKeepingSelection()
             return;
         }
     }
-    const bool announce = cellSelection
-                          || (selStartLine >= 0 && selEndLine >= 0
-                              && (selStartLine != selEndLine || selStartUnit != selEndUnit));
-    selStartLine = selStartUnit = selEndLine = selEndUnit = -1;
-    selecting = false;
-    cellTable = nullptr;
-    cellSelection = false;
-    if (announce)
-        Q_EMIT copyAvailable(false);
+    clearSelection();
 }
 
 void MessageView::fitWidth()
@@ -1143,14 +1127,7 @@ void MessageView::measureTable(RealLine *line)
     const QString key = line->fontKey + QChar(0x1F) + line->text;
     const auto found = tableCache.constFind(key);
     if (found != tableCache.constEnd()) {
-        const TableMeasure &m = found.value();
-        t.cellWidths = m.cellWidths;
-        t.cellWords = m.cellWords;
-        t.wordWidths = m.wordWidths;
-        t.naturalColumnWidths = m.naturalColumnWidths;
-        t.minimumColumnWidths = m.minimumColumnWidths;
-        t.spaceWidth = m.spaceWidth;
-        t.headerSpaceWidth = m.headerSpaceWidth;
+        static_cast<TableMeasure &>(t) = found.value();
         return;
     }
     const int columns = line->aligns.size();
@@ -1183,15 +1160,7 @@ void MessageView::measureTable(RealLine *line)
 
     if (tableCache.size() > TableCacheLimit)
         tableCache.clear();
-    TableMeasure m;
-    m.cellWidths = t.cellWidths;
-    m.cellWords = t.cellWords;
-    m.wordWidths = t.wordWidths;
-    m.naturalColumnWidths = t.naturalColumnWidths;
-    m.minimumColumnWidths = t.minimumColumnWidths;
-    m.spaceWidth = t.spaceWidth;
-    m.headerSpaceWidth = t.headerSpaceWidth;
-    tableCache.insert(key, m);
+    tableCache.insert(key, static_cast<const TableMeasure &>(t));
 }
 
 QSize MessageView::layoutTable(RealLine *line)
@@ -1570,6 +1539,16 @@ void MessageView::paintEvent(QPaintEvent *)
     const QFont *currentFont = nullptr;
     QFontMetrics metrics(painter.font());
     QList<int> xs;
+    auto fillSelection = [&](int i, VisualLine *row, int y, int h) {
+        units(row, &xs, nullptr, nullptr);
+        const int last = xs.size() - 1;
+        const int from = std::max(0, std::min(i == startLine ? startUnit : 0, last));
+        const int to = std::max(0, std::min(i == endLine ? endUnit : last, last));
+        const int x1 = xs.at(from);
+        const int x2 = xs.at(to) + (i < endLine ? 4 : 0);
+        if (x2 > x1)
+            painter.fillRect(x1, y, x2 - x1, h, selectionColor);
+    };
     int y = 0;
     for (int i = topLine; i < visualLines.size() && y < widgetHeight; ++i) {
         VisualLine *row = &visualLines[i];
@@ -1579,16 +1558,8 @@ void MessageView::paintEvent(QPaintEvent *)
         const bool inSelection = selection && i >= startLine && i <= endLine && line->rows.isEmpty();
 
         if (block) {
-            if (inSelection) {
-                units(row, &xs, nullptr, nullptr);
-                const int last = xs.size() - 1;
-                const int from = std::max(0, std::min(i == startLine ? startUnit : 0, last));
-                const int to = std::max(0, std::min(i == endLine ? endUnit : last, last));
-                const int x1 = xs.at(from);
-                const int x2 = xs.at(to) + (i < endLine ? 4 : 0);
-                if (x2 > x1)
-                    painter.fillRect(x1, y, x2 - x1, h, selectionColor);
-            }
+            if (inSelection)
+                fillSelection(i, row, y, h);
             painter.save();
             painter.setClipRect(0, y, width(), h);
             if (line->image.isNull())
@@ -1613,16 +1584,8 @@ void MessageView::paintEvent(QPaintEvent *)
             continue;
         }
 
-        if (inSelection) {
-            units(row, &xs, nullptr, nullptr);
-            const int last = xs.size() - 1;
-            const int from = std::max(0, std::min(i == startLine ? startUnit : 0, last));
-            const int to = std::max(0, std::min(i == endLine ? endUnit : last, last));
-            const int x1 = xs.at(from);
-            const int x2 = xs.at(to) + (i < endLine ? 4 : 0);
-            if (x2 > x1)
-                painter.fillRect(x1, y, x2 - x1, h, selectionColor);
-        }
+        if (inSelection)
+            fillSelection(i, row, y, h);
 
         if (!currentFont || !(*currentFont == line->font)) {
             painter.setFont(line->font);
@@ -2847,7 +2810,7 @@ void MessageView::restoreAnchor(const Anchor &anchor)
     topLine = scrollBar->value();
 }
 
-QRect MessageView::handleRect() const
+QRect MessageView::scrollBarPart(QStyle::SubControl part) const
 {
     QStyleOptionSlider option;
     option.initFrom(scrollBar);
@@ -2859,41 +2822,23 @@ QRect MessageView::handleRect() const
     option.pageStep = scrollBar->pageStep();
     option.singleStep = scrollBar->singleStep();
     option.upsideDown = false;
-    return scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                              QStyle::SC_ScrollBarSlider, scrollBar);
+    return scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, scrollBar);
+}
+
+QRect MessageView::handleRect() const
+{
+    return scrollBarPart(QStyle::SC_ScrollBarSlider);
 }
 
 int MessageView::handleTravel() const
 {
-    QStyleOptionSlider option;
-    option.initFrom(scrollBar);
-    option.orientation = Qt::Vertical;
-    option.minimum = scrollBar->minimum();
-    option.maximum = scrollBar->maximum();
-    option.sliderPosition = scrollBar->value();
-    option.sliderValue = scrollBar->value();
-    option.pageStep = scrollBar->pageStep();
-    option.singleStep = scrollBar->singleStep();
-    option.upsideDown = false;
-    const QRect groove = scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                            QStyle::SC_ScrollBarGroove, scrollBar);
+    const QRect groove = scrollBarPart(QStyle::SC_ScrollBarGroove);
     return std::max(groove.height() - handleRect().height(), 1);
 }
 
 int MessageView::dragValue() const
 {
-    QStyleOptionSlider option;
-    option.initFrom(scrollBar);
-    option.orientation = Qt::Vertical;
-    option.minimum = scrollBar->minimum();
-    option.maximum = scrollBar->maximum();
-    option.sliderPosition = scrollBar->value();
-    option.sliderValue = scrollBar->value();
-    option.pageStep = scrollBar->pageStep();
-    option.singleStep = scrollBar->singleStep();
-    option.upsideDown = false;
-    const QRect groove = scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                            QStyle::SC_ScrollBarGroove, scrollBar);
+    const QRect groove = scrollBarPart(QStyle::SC_ScrollBarGroove);
     const int minimum = scrollBar->minimum();
     const int maximum = scrollBar->maximum();
     const int handle = handleRect().height();

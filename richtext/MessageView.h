@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QStaticText>
 #include <QString>
+#include <QStyle>
 #include <QUrl>
 #include <QWidget>
 
@@ -62,15 +63,8 @@ public:
     };
 
     // Measures, layout and rendered image of a table line.
-    struct TableData
+    struct TableData : TableMeasure
     {
-        QList<int> cellWidths;
-        QList<QStringList> cellWords;
-        QList<QList<int>> wordWidths;
-        int spaceWidth = 0;
-        int headerSpaceWidth = 0;
-        QList<int> naturalColumnWidths;
-        QList<int> minimumColumnWidths;
         int tableWidth = -1;
         QList<int> columnWidths;
         QList<int> rowHeights;
@@ -296,6 +290,8 @@ private:
     void relayout();
     Anchor topAnchor() const;
     void restoreAnchor(const Anchor &anchor);
+    // Where the style places one sub-control of the vertical scroll bar.
+    QRect scrollBarPart(QStyle::SubControl part) const;
     QRect handleRect() const;
     int handleTravel() const;
     int dragValue() const;
