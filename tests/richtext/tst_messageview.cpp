@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/Emoticons.h"
 #include "richtext/MessageView.h"
@@ -8,47 +9,6 @@
 #include <QPixmap>
 #include <QSignalSpy>
 
-// Reaches the rows and measures a view keeps to itself.
-class MessageViewProbe
-{
-public:
-    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
-    {
-        return view.visualLines;
-    }
-    static MessageView::RealLine *line(const MessageView &view, int index)
-    {
-        return view.lines.at(index).get();
-    }
-    static int available(const MessageView &view, int index)
-    {
-        return view.availableWidth(line(view, index));
-    }
-    static int naturalWidth(MessageView &view, int index)
-    {
-        return view.naturalWidth(line(view, index));
-    }
-    static int layoutWidth(const MessageView &view) { return view.layoutWidth; }
-    static int markedWidth(const QFontMetrics &metrics, const QString &text)
-    {
-        return MessageView::markedWidth(metrics, text);
-    }
-    static QList<int> unitStarts(MessageView &view, int row)
-    {
-        return view.unitStarts(&view.visualLines[row]);
-    }
-    static void positionAt(MessageView &view, QPoint point, int *row, int *boundary)
-    {
-        view.positionAt(point, row, boundary);
-    }
-    static QList<int> xs(MessageView &view, int row)
-    {
-        QList<int> xs;
-        view.units(&view.visualLines[row], &xs, nullptr, nullptr);
-        return xs;
-    }
-};
-
 namespace {
 
 QString mark(char key)
@@ -56,7 +16,7 @@ QString mark(char key)
     return Emoticons::mark(QLatin1Char(key));
 }
 
-QFont testFont()
+QFont unsizedFont()
 {
     return QFont(QStringLiteral("DejaVu Sans"));
 }
@@ -135,7 +95,7 @@ private Q_SLOTS:
 
         // The stored line holds the same image.
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.insertText(raw, 1, true, QString());
         QCOMPARE(MessageViewProbe::line(view, 0)->text, image);
     }
@@ -143,7 +103,7 @@ private Q_SLOTS:
     void codeLineKeptRaw()
     {
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.codeMode = true;
         view.insertText(QStringLiteral("if (x) { f(:)); }\r\n see http://a.org/x"), 1, true, QString());
         view.codeMode = false;
@@ -180,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(QStringList, expected);
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.insertText(raw, 1, true, QString());
         const MessageView::RealLine *line = MessageViewProbe::line(view, 0);
         QStringList found;
@@ -192,7 +152,7 @@ private Q_SLOTS:
     void pendingLinesWaitForLast()
     {
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.resize(400, 300);
         view.insertText(QStringLiteral("Alice says:"), 0, false, QString());
         view.insertText(QStringLiteral("first"), 1, false, QString());
@@ -207,7 +167,7 @@ private Q_SLOTS:
     void setFontUsesElevenPoints()
     {
         MessageView view;
-        QFont small = testFont();
+        QFont small = unsizedFont();
         small.setPointSize(1);
         view.setFont(small);
         view.insertText(QStringLiteral("x"), 1, true, QString());
@@ -271,7 +231,7 @@ private Q_SLOTS:
         QFETCH(int, minimumRows);
 
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.resize(width, 5000);
         view.codeMode = code;
         view.insertText(text, kind, true, QString());
@@ -344,7 +304,7 @@ private Q_SLOTS:
         QFETCH(bool, code);
         // The margin of each kind of line, found from a first layout.
         MessageView probe;
-        probe.setFont(testFont());
+        probe.setFont(unsizedFont());
         probe.resize(2000, 500);
         probe.codeMode = code;
         probe.insertText(text, kind, true, QString());
@@ -353,7 +313,7 @@ private Q_SLOTS:
 
         for (int extra : {0, 1}) {
             MessageView view;
-            view.setFont(testFont());
+            view.setFont(unsizedFont());
             view.resize(natural + margin - extra, 500);
             view.codeMode = code;
             view.insertText(text, kind, true, QString());
@@ -364,7 +324,7 @@ private Q_SLOTS:
     void codeRunPadding()
     {
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.resize(600, 800);
         view.insertText(QStringLiteral("before"), 1, false, QString());
         view.codeMode = true;
@@ -409,7 +369,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(QSize, shown);
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.resize(width, 2000);
         QPixmap pixmap(image);
         pixmap.fill(Qt::red);
@@ -441,7 +401,7 @@ private Q_SLOTS:
     void nullImageIsText()
     {
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.insertImage(QPixmap(), QStringLiteral("[video :) http://a.b/c]"), QStringLiteral("k"), true, true,
                          QString());
         const MessageView::RealLine *line = MessageViewProbe::line(view, 0);
@@ -457,7 +417,7 @@ private Q_SLOTS:
     void unitsKeepCharactersWhole()
     {
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.resize(800, 400);
         const QString text = QStringLiteral("a\U0001F680b :) c");
         view.insertText(text, 1, true, QString());
@@ -481,7 +441,7 @@ private Q_SLOTS:
     void rightToLeftHitPositionsAreVisual()
     {
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.resize(800, 400);
         view.insertText(hebrewWords(3), 1, true, QString());
         QVERIFY(MessageViewProbe::line(view, 0)->rightToLeft);
@@ -496,7 +456,7 @@ private Q_SLOTS:
     void clearKeepsCachesAndEmptiesView()
     {
         MessageView view;
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.resize(300, 200);
         view.insertText(QStringLiteral("hello :)"), 1, true, QString());
         view.selectAll();

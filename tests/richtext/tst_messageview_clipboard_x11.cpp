@@ -1,55 +1,13 @@
 #include "support/TestMain.h"
 
+#include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/MessageView.h"
 
 #include <QClipboard>
 #include <QMimeData>
 
-// Reaches the rows and table geometry a view keeps to itself.
-class MessageViewProbe
-{
-public:
-    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
-    {
-        return view.visualLines;
-    }
-    static QList<int> xs(MessageView &view, int row)
-    {
-        QList<int> xs;
-        view.units(&view.visualLines[row], &xs, nullptr, nullptr);
-        return xs;
-    }
-    // Centre of a cell of the table inserted as line index.
-    static QPoint cellCentre(MessageView &view, int index, int column, int row)
-    {
-        MessageView::RealLine *line = view.lines.at(index).get();
-        MessageView::VisualLine &first = view.visualLines[line->firstVisual];
-        const QRect block = view.imageRect(&first, first.y);
-        int x = block.left() + 1;
-        for (int c = 0; c < column; ++c)
-            x += line->table->columnWidths.at(c) + 1;
-        int y = block.top() + 1;
-        for (int r = 0; r < row; ++r)
-            y += line->table->rowHeights.at(r) + 1;
-        return QPoint(x + line->table->columnWidths.at(column) / 2, y + line->table->rowHeights.at(row) / 2);
-    }
-};
-
 namespace {
-
-QFont testFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(11);
-    return font;
-}
-
-int rowMiddle(const MessageView &view, int row)
-{
-    const MessageView::VisualLine &r = MessageViewProbe::rows(view).at(row);
-    return r.y + (r.ascent + r.descent) / 2;
-}
 
 const QString tableSource = QStringLiteral("| Name | Qty |\n|:-:|--:|\n| tea & milk | 2 |\n| <jam> | 4 |");
 

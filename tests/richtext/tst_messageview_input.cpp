@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/MessageView.h"
 
@@ -15,37 +16,6 @@
 #include <QToolTip>
 
 #include <functional>
-
-// Reaches the rows, hit tests and the link rule a view keeps to itself.
-class MessageViewProbe
-{
-public:
-    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
-    {
-        return view.visualLines;
-    }
-    static MessageView::RealLine *line(const MessageView &view, int index)
-    {
-        return view.lines.at(index).get();
-    }
-    static QList<int> xs(MessageView &view, int row)
-    {
-        QList<int> xs;
-        view.units(&view.visualLines[row], &xs, nullptr, nullptr);
-        return xs;
-    }
-    // The block of a line in view coordinates (view scrolled to the top).
-    static QRect blockRect(MessageView &view, int index)
-    {
-        MessageView::RealLine *l = line(view, index);
-        MessageView::VisualLine &row = view.visualLines[l->firstVisual];
-        return view.imageRect(&row, row.y);
-    }
-    static QUrl webUrl(const QString &link) { return MessageView::webUrl(link); }
-    static bool hasSelection(const MessageView &view) { return view.hasSelection(); }
-    static bool cellSelection(const MessageView &view) { return view.cellSelection; }
-    static QScrollBar *bar(const MessageView &view) { return view.scrollBar; }
-};
 
 // Receives the links the view opens instead of the desktop's browser.
 class LinkCatcher : public QObject
@@ -66,41 +36,6 @@ using Rows = QList<QList<QString>>;
 const QStringList caughtSchemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
                                    QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("mailto")};
 
-QFont testFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(11);
-    return font;
-}
-
-MessageView *newView(QWidget *host, int width, int height = 600)
-{
-    auto *view = new MessageView(host);
-    view->setFont(testFont());
-    view->setGeometry(0, 0, width, height);
-    return view;
-}
-
-int rowMiddle(const MessageView &view, int row)
-{
-    const MessageView::VisualLine &r = MessageViewProbe::rows(view).at(row);
-    return r.y + (r.ascent + r.descent) / 2;
-}
-
-// Centre of a table cell in view coordinates.
-QPoint cellCentre(MessageView &view, int lineIndex, int column, int row)
-{
-    const MessageView::TableData &t = *MessageViewProbe::line(view, lineIndex)->table;
-    const QRect block = MessageViewProbe::blockRect(view, lineIndex);
-    int x = block.left() + 1;
-    for (int c = 0; c < column; ++c)
-        x += t.columnWidths.at(c) + 1;
-    int y = block.top() + 1;
-    for (int r = 0; r < row; ++r)
-        y += t.rowHeights.at(r) + 1;
-    return QPoint(x + t.columnWidths.at(column) / 2, y + t.rowHeights.at(row) / 2);
-}
-
 QString sourceOf(const Rows &rows)
 {
     QStringList lines;
@@ -114,11 +49,6 @@ QString sourceOf(const Rows &rows)
         }
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-const QMimeData *clipboardData()
-{
-    return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
 }
 
 // Sends a context-menu event and runs inspect on the menu while it is open;
@@ -369,9 +299,9 @@ private Q_SLOTS:
         else if (target == QLatin1String("joined"))
             point = QPoint(xs.at(26) + 1, y);
         else if (target == QLatin1String("body cell"))
-            point = cellCentre(*view, 1, 1, 1);
+            point = MessageViewProbe::cellCentre(*view, 1, 1, 1);
         else
-            point = cellCentre(*view, 1, 0, 0);
+            point = MessageViewProbe::cellCentre(*view, 1, 0, 0);
 
         QSignalSpy available(view, &MessageView::copyAvailable);
         QTest::mouseDClick(view, Qt::LeftButton, {}, point);
@@ -418,14 +348,14 @@ private Q_SLOTS:
         view->insertText(QStringLiteral("after"), 1, true, QString());
 
         QSignalSpy available(view, &MessageView::copyAvailable);
-        const QPoint pressed = cellCentre(*view, 1, 0, pressedRow);
+        const QPoint pressed = MessageViewProbe::cellCentre(*view, 1, 0, pressedRow);
         QTest::mousePress(view, Qt::LeftButton, {}, pressed);
         const int jitter = std::max(QApplication::startDragDistance() / 2 - 1, 1);
         QTest::mouseMove(view, pressed + QPoint(jitter, 0));
         QVERIFY(!MessageViewProbe::hasSelection(*view));
         QCOMPARE(available.count(), 0);
 
-        const QPoint other = cellCentre(*view, 1, 1, 3);
+        const QPoint other = MessageViewProbe::cellCentre(*view, 1, 1, 3);
         QTest::mouseMove(view, other);
         QVERIFY(MessageViewProbe::cellSelection(*view));
         QCOMPARE(available.count(), 1);
@@ -449,10 +379,10 @@ private Q_SLOTS:
         QCOMPARE(view->selectedText(), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
         // Back into the table: cells again.
-        QTest::mouseMove(view, cellCentre(*view, 1, 2, pressedRow));
+        QTest::mouseMove(view, MessageViewProbe::cellCentre(*view, 1, 2, pressedRow));
         QVERIFY(MessageViewProbe::cellSelection(*view));
         QCOMPARE(view->selectedText(), rows.at(pressedRow).mid(0, 3).join(QLatin1Char('\t')));
-        QTest::mouseRelease(view, Qt::LeftButton, {}, cellCentre(*view, 1, 2, pressedRow));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, MessageViewProbe::cellCentre(*view, 1, 2, pressedRow));
         QVERIFY(MessageViewProbe::cellSelection(*view));
         QCOMPARE(available.count(), 1);
     }

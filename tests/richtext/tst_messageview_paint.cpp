@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/Emoticons.h"
 #include "richtext/MessageView.h"
@@ -9,35 +10,11 @@
 #include <QPainter>
 #include <QPixmap>
 
-// Reaches the rows and layout a view keeps to itself.
-class MessageViewProbe
-{
-public:
-    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
-    {
-        return view.visualLines;
-    }
-    static int layoutWidth(const MessageView &view) { return view.layoutWidth; }
-    static QList<int> xs(MessageView &view, int row)
-    {
-        QList<int> xs;
-        view.units(&view.visualLines[row], &xs, nullptr, nullptr);
-        return xs;
-    }
-};
-
 namespace {
 
 const QColor background(250, 248, 240);
 const QColor link(0, 0, 238);
 const QColor selection(173, 207, 255);
-
-QFont testFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(11);
-    return font;
-}
 
 QImage paint(MessageView &view)
 {
@@ -94,7 +71,7 @@ int longestRun(const QImage &image, const QColor &color, int left, int right, in
     return best;
 }
 
-MessageView *newView(QWidget *host, int width, int height)
+MessageView *newPaintedView(QWidget *host, int width, int height)
 {
     auto *view = new MessageView(host);
     view->setFont(testFont());
@@ -119,7 +96,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(400, 300);
-        MessageView *view = newView(&host, 300, 200);
+        MessageView *view = newPaintedView(&host, 300, 200);
         host.show();
         QImage image = paint(*view);
         QCOMPARE(inkIn(image, 0, 300, 0, 200), 0);
@@ -154,7 +131,7 @@ private Q_SLOTS:
         QFETCH(int, scrollTo);
         QWidget host;
         host.resize(700, 500);
-        MessageView *view = newView(&host, 500, 300);
+        MessageView *view = newPaintedView(&host, 500, 300);
         host.show();
         view->insertText(QStringLiteral("Alice says:"), 0, false, QString());
         view->setColor(codeColor);
@@ -212,7 +189,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QWidget host;
         host.resize(700, 500);
-        MessageView *view = newView(&host, width, 400);
+        MessageView *view = newPaintedView(&host, width, 400);
         host.show();
         view->insertText(text, 1, true, QString());
         const QImage image = paint(*view);
@@ -268,7 +245,7 @@ private Q_SLOTS:
         QFETCH(int, diameter);
         QWidget host;
         host.resize(700, 500);
-        MessageView *view = newView(&host, 500, 400);
+        MessageView *view = newPaintedView(&host, 500, 400);
         host.show();
         const QColor fill(200, 40, 30);
         QImage source(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -326,7 +303,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(700, 500);
-        MessageView *view = newView(&host, 500, 300);
+        MessageView *view = newPaintedView(&host, 500, 300);
         host.show();
         view->insertText(QStringLiteral("hi :) x (L)"), 1, true, QString());
         const QImage image = paint(*view);
@@ -368,7 +345,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(700, 500);
-        MessageView *view = newView(&host, 260, 400);
+        MessageView *view = newPaintedView(&host, 260, 400);
         host.show();
         view->insertText(QStringLiteral("שלום עולם :)"), 1, true, QString());
         view->insertText(QStringLiteral("שלום עולם ספר מחשב אהבה ").repeated(6), 1, true, QString());
@@ -410,7 +387,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(700, 500);
-        MessageView *view = newView(&host, 400, 300);
+        MessageView *view = newPaintedView(&host, 400, 300);
         host.show();
         view->insertText(QStringLiteral("first line of text"), 1, false, QString());
         view->insertText(QStringLiteral("second and last"), 0, true, QString());
@@ -441,7 +418,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(700, 500);
-        MessageView *view = newView(&host, 500, 300);
+        MessageView *view = newPaintedView(&host, 500, 300);
         host.show();
         view->insertText(QStringLiteral("שלום עולם :) abc ספר"), 1, true, QString());
         const QImage plain = paint(*view);

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/MessageView.h"
 
@@ -11,35 +12,16 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
-// Reaches the rows and scroll state a view keeps to itself.
-class MessageViewProbe
-{
-public:
-    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
-    {
-        return view.visualLines;
-    }
-    static QScrollBar *bar(const MessageView &view) { return view.scrollBar; }
-    static bool barHidden(const MessageView &view) { return view.scrollBarHidden; }
-    static int topLine(const MessageView &view) { return view.topLine; }
-    static int contentHeight(const MessageView &view) { return view.contentHeight; }
-    static int wheelRemainder(const MessageView &view) { return view.wheelRemainder; }
-    static QRect handleRect(const MessageView &view) { return view.handleRect(); }
-    static bool dragging(const MessageView &view) { return view.draggingHandle; }
-};
-
 namespace {
 
-QFont testFont()
+QFont unsizedFont()
 {
     return QFont(QStringLiteral("DejaVu Sans"));
 }
 
 int rowHeight()
 {
-    QFont font = testFont();
-    font.setPointSize(11);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(testFont());
     return metrics.ascent() + metrics.descent() + 1;
 }
 
@@ -114,7 +96,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(700, 5000);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         const int height = rows * rowHeight() + heightDelta;
         view.setGeometry(0, 0, 600, height);
         host.show();
@@ -169,7 +151,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, fromWidth, 400);
         host.show();
         fillConversation(view, 60);
@@ -199,7 +181,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 700, 300);
         host.show();
         fillConversation(view, 30);
@@ -231,7 +213,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 300);
         host.show();
         fillConversation(view, 40);
@@ -252,7 +234,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 300);
         host.show();
         fillConversation(view, 30);
@@ -285,7 +267,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 300);
         host.show();
         fillConversation(view, 30);
@@ -341,7 +323,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 300);
         host.show();
         fillConversation(view, 30);
@@ -365,7 +347,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 500);
         host.show();
         view.insertText(QStringLiteral("only line"), 1, true, QString());
@@ -385,7 +367,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 300);
         host.show();
         fillConversation(view, 30);
@@ -405,7 +387,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 300);
         host.show();
         fillConversation(view, 30);
@@ -440,7 +422,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1000, 800);
         MessageView view(&host);
-        view.setFont(testFont());
+        view.setFont(unsizedFont());
         view.setGeometry(0, 0, 600, 400);
         host.show();
         fillConversation(view, 60);

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/Emoticons.h"
 #include "richtext/MessageView.h"
@@ -8,72 +9,9 @@
 #include <QMimeData>
 #include <QSignalSpy>
 
-// Sets and reads the selection a view keeps to itself.
-class MessageViewProbe
-{
-public:
-    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
-    {
-        return view.visualLines;
-    }
-    static MessageView::RealLine *line(const MessageView &view, int index)
-    {
-        return view.lines.at(index).get();
-    }
-    static int unitCount(MessageView &view, int row)
-    {
-        return int(view.unitStarts(&view.visualLines[row]).size()) - 1;
-    }
-    static void select(MessageView &view, int startRow, int startUnit, int endRow, int endUnit)
-    {
-        view.cellTable = nullptr;
-        view.cellSelection = false;
-        view.selStartLine = startRow;
-        view.selStartUnit = startUnit;
-        view.selEndLine = endRow;
-        view.selEndUnit = endUnit;
-    }
-    static void selectCells(MessageView &view, int lineIndex, QPoint anchor, QPoint current)
-    {
-        MessageView::RealLine *table = line(view, lineIndex);
-        view.selStartLine = view.selEndLine = table->firstVisual;
-        view.selStartUnit = view.selEndUnit = 0;
-        view.cellTable = table;
-        view.cellAnchor = anchor;
-        view.cellCurrent = current;
-        view.cellSelection = true;
-    }
-    static bool contents(MessageView &view, QString *text, QString *html)
-    {
-        return view.selectionContents(text, html);
-    }
-    static bool hasSelection(const MessageView &view) { return view.hasSelection(); }
-    static QRect blockRect(MessageView &view, int index)
-    {
-        MessageView::RealLine *l = line(view, index);
-        MessageView::VisualLine &row = view.visualLines[l->firstVisual];
-        return view.imageRect(&row, row.y);
-    }
-};
-
 namespace {
 
 using Rows = QList<QList<QString>>;
-
-QFont testFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(11);
-    return font;
-}
-
-MessageView *newView(QWidget *host, int width, int height = 600)
-{
-    auto *view = new MessageView(host);
-    view->setFont(testFont());
-    view->setGeometry(0, 0, width, height);
-    return view;
-}
 
 QString sourceOf(const Rows &rows, const QStringList &separator)
 {
@@ -99,11 +37,6 @@ QString htmlTable(const Rows &rows, const QStringList &aligns, const QList<int> 
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
-}
-
-const QMimeData *clipboardData()
-{
-    return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/MarkdownTable.h"
 #include "richtext/MessageView.h"
@@ -7,73 +8,11 @@
 #include <QFontMetrics>
 #include <QImage>
 
-// Reaches the table records and hit tests a view keeps to itself.
-class MessageViewProbe
-{
-public:
-    static MessageView::RealLine *line(const MessageView &view, int index)
-    {
-        return view.lines.at(index).get();
-    }
-    static MessageView::TableData &table(const MessageView &view, int index)
-    {
-        return *view.lines.at(index)->table;
-    }
-    static const QList<MessageView::VisualLine> &rows(const MessageView &view)
-    {
-        return view.visualLines;
-    }
-    static int layoutWidth(const MessageView &view) { return view.layoutWidth; }
-    // The table block of a line in view coordinates (view scrolled to the top).
-    static QRect blockRect(MessageView &view, int index)
-    {
-        MessageView::RealLine *l = line(view, index);
-        MessageView::VisualLine &row = view.visualLines[l->firstVisual];
-        return view.imageRect(&row, row.y);
-    }
-    static int cellLines(MessageView::RealLine *line, int row, int column, int width, QList<QString> *out)
-    {
-        return MessageView::cellLines(line, row, column, width, out);
-    }
-    static bool cellAt(MessageView &view, QPoint point, MessageView::RealLine **table, QPoint *cell)
-    {
-        return view.cellAt(point, table, cell);
-    }
-    static void measure(MessageView &view, MessageView::RealLine *line) { view.measureTable(line); }
-    static int cacheSize(const MessageView &view) { return view.tableCache.size(); }
-    static void selectCells(MessageView &view, int index, QPoint anchor, QPoint current)
-    {
-        MessageView::RealLine *table = line(view, index);
-        view.selStartLine = view.selEndLine = table->firstVisual;
-        view.selStartUnit = view.selEndUnit = 0;
-        view.cellTable = table;
-        view.cellAnchor = anchor;
-        view.cellCurrent = current;
-        view.cellSelection = true;
-    }
-    static void selectText(MessageView &view, int startRow, int startUnit, int endRow, int endUnit)
-    {
-        view.cellTable = nullptr;
-        view.cellSelection = false;
-        view.selStartLine = startRow;
-        view.selStartUnit = startUnit;
-        view.selEndLine = endRow;
-        view.selEndUnit = endUnit;
-    }
-};
-
 namespace {
 
 const QColor background(250, 248, 240);
 const QColor textColor(20, 30, 90);
 const QColor selection(173, 207, 255);
-
-QFont testFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(11);
-    return font;
-}
 
 QFont headerFont()
 {
@@ -85,7 +24,7 @@ QFont headerFont()
 using Rows = QList<QList<QString>>;
 using Aligns = QList<Qt::Alignment>;
 
-MessageView *newView(QWidget *host, int width, int height = 500)
+MessageView *newTableView(QWidget *host, int width, int height = 500)
 {
     auto *view = new MessageView(host);
     view->setFont(testFont());
@@ -192,7 +131,7 @@ private Q_SLOTS:
     void naturalWidthsFit()
     {
         QWidget host;
-        MessageView *view = newView(&host, 800);
+        MessageView *view = newTableView(&host, 800);
         const Rows rows = {{QStringLiteral("Name"), QStringLiteral("Qty"), QStringLiteral("Note")},
                            {QStringLiteral("tea"), QStringLiteral("2"), QStringLiteral("green  leaves")},
                            {QStringLiteral("coffee beans"), QStringLiteral("10"), QString()}};
@@ -230,7 +169,7 @@ private Q_SLOTS:
         const int min1 = minimumWidth(rows, 1);
         QCOMPARE(nat0, min0);
         const int space = (nat0 + nat1 + min0 + min1) / 2;
-        MessageView *view = newView(&host, space + 3 + 25);
+        MessageView *view = newTableView(&host, space + 3 + 25);
         view->insertTable(rows, {Qt::AlignLeft, Qt::AlignLeft}, sourceOf(rows), true, QString());
         const MessageView::TableData &t = MessageViewProbe::table(*view, 0);
         QCOMPARE(t.tableWidth, space + 3);
@@ -260,7 +199,7 @@ private Q_SLOTS:
         const Rows rows = {{QStringLiteral("#"), QStringLiteral("Extraordinary"), QStringLiteral("Incomprehensible"),
                             QStringLiteral("Uncharacteristically")},
                            {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}};
-        MessageView *view = newView(&host, 140);
+        MessageView *view = newTableView(&host, 140);
         view->insertTable(rows, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, sourceOf(rows),
                           true, QString());
         const MessageView::TableData &t = MessageViewProbe::table(*view, 0);
@@ -291,7 +230,7 @@ private Q_SLOTS:
         QFETCH(int, viewWidth);
         QFETCH(int, available);
         QWidget host;
-        MessageView *view = newView(&host, viewWidth, 2000);
+        MessageView *view = newTableView(&host, viewWidth, 2000);
         const Rows rows = {{QStringLiteral("a b c d e f g h i j k l m n o p q r s t u v")}, {QStringLiteral("x")}};
         view->insertTable(rows, {Qt::AlignLeft}, sourceOf(rows), true, QString());
         QCOMPARE(MessageViewProbe::layoutWidth(*view), viewWidth);
@@ -309,7 +248,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(900, 600);
-        MessageView *view = newView(&host, 800);
+        MessageView *view = newTableView(&host, 800);
         host.show();
         const Rows rows = {{QStringLiteral("Head")}, {QStringLiteral("one two three four five six seven eight")}};
         view->insertTable(rows, {Qt::AlignLeft}, sourceOf(rows), true, QString());
@@ -364,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, widthOf);
         QFETCH(QStringList, expected);
         QWidget host;
-        MessageView *view = newView(&host, 800);
+        MessageView *view = newTableView(&host, 800);
         // The header width is measured in the body font; the header font is
         // wider, so a header cell measured that way does not fit.
         const Rows rows = {{row == 0 ? cell : QStringLiteral("h")}, {row == 1 ? cell : QStringLiteral("b")}};
@@ -385,7 +324,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(900, 600);
-        MessageView *view = newView(&host, 800, 400);
+        MessageView *view = newTableView(&host, 800, 400);
         host.show();
         view->insertText(QStringLiteral("Alice says:"), 0, false, QString());
         const Rows rows = {{QStringLiteral("Left column header"), QStringLiteral("Right column header"),
@@ -447,7 +386,7 @@ private Q_SLOTS:
     {
         QWidget host;
         host.resize(900, 600);
-        MessageView *view = newView(&host, 800, 500);
+        MessageView *view = newTableView(&host, 800, 500);
         host.show();
         view->insertText(QStringLiteral("Alice says:"), 0, false, QString());
         const Rows rows = {{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")},
@@ -500,7 +439,7 @@ private Q_SLOTS:
             ++band;
         const int bandBottom = visual.at(band).y + visual.at(band).ascent + visual.at(band).descent;
         QVERIFY(bandBottom <= ys.at(2));
-        MessageViewProbe::selectText(*view, 0, 0, band, 0);
+        MessageViewProbe::select(*view, 0, 0, band, 0);
         image = paint(*view);
         for (int c = 0; c < 3; ++c) {
             QVERIFY(near(image.pixel(corner(c, 1)), selection, 0));
@@ -518,7 +457,7 @@ private Q_SLOTS:
     void measureCache()
     {
         QWidget host;
-        MessageView *view = newView(&host, 800);
+        MessageView *view = newTableView(&host, 800);
         const Rows rows = {{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("one two"), QStringLiteral("3")}};
         view->insertTable(rows, {Qt::AlignLeft, Qt::AlignLeft}, sourceOf(rows), false, QString());
         view->insertTable(rows, {Qt::AlignLeft, Qt::AlignLeft}, sourceOf(rows), true, QString());
@@ -539,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(MessageViewProbe::cacheSize(*view), 2);
 
         // A fresh view: 2001 distinct tables fill the cache, the next empties it.
-        MessageView *fresh = newView(&host, 800);
+        MessageView *fresh = newTableView(&host, 800);
         std::vector<MessageView::RealLine> lines(2001);
         for (int i = 0; i < 2001; ++i) {
             MessageView::RealLine &line = lines[size_t(i)];
@@ -580,7 +519,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         QWidget host;
         host.resize(900, 600);
-        MessageView *view = newView(&host, 800, 400);
+        MessageView *view = newTableView(&host, 800, 400);
         host.show();
         view->insertText(QStringLiteral("Bob says:"), 0, false, QString());
         const Rows rows = {{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")},
@@ -618,7 +557,7 @@ private Q_SLOTS:
         MarkdownTable::Table parsed;
         QCOMPARE(MarkdownTable::read(source, 0, &parsed), 3);
         QWidget host;
-        MessageView *view = newView(&host, 600);
+        MessageView *view = newTableView(&host, 600);
         view->insertTable(parsed.rows, parsed.aligns, source.join(QLatin1Char('\n')), true, QString());
         const MessageView::TableData &t = MessageViewProbe::table(*view, 0);
         QCOMPARE(t.columnWidths.size(), 2);
