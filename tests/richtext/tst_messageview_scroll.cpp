@@ -19,6 +19,21 @@ QFont unsizedFont()
     return QFont(QStringLiteral("DejaVu Sans"));
 }
 
+// A view in the default-size font, shown at the top left of a larger host.
+struct ShownView
+{
+    ShownView(int width, int height)
+    {
+        host.resize(1000, 800);
+        view.setFont(unsizedFont());
+        view.setGeometry(0, 0, width, height);
+        host.show();
+    }
+
+    QWidget host;
+    MessageView view{&host};
+};
+
 int rowHeight()
 {
     const QFontMetrics metrics(testFont());
@@ -148,12 +163,8 @@ private Q_SLOTS:
         QFETCH(int, toWidth);
         QFETCH(double, position);
         QFETCH(int, toHeight);
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, fromWidth, 400);
-        host.show();
+        ShownView shown(fromWidth, 400);
+        MessageView &view = shown.view;
         fillConversation(view, 60);
 
         // A row in the middle of a paragraph, not its first.
@@ -178,12 +189,8 @@ private Q_SLOTS:
 
     void relayoutKeepsImageFraction()
     {
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 700, 300);
-        host.show();
+        ShownView shown(700, 300);
+        MessageView &view = shown.view;
         fillConversation(view, 30);
         const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
         int top = 0;
@@ -210,12 +217,8 @@ private Q_SLOTS:
 
     void resizeAtEndStaysAtEnd()
     {
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 300);
-        host.show();
+        ShownView shown(600, 300);
+        MessageView &view = shown.view;
         fillConversation(view, 40);
         view.scrollToEnd();
         QVERIFY(view.atEnd());
@@ -231,12 +234,8 @@ private Q_SLOTS:
 
     void insertingWhileScrolledUpKeepsView()
     {
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 300);
-        host.show();
+        ShownView shown(600, 300);
+        MessageView &view = shown.view;
         fillConversation(view, 30);
         view.setScrollValue(12);
         QSignalSpy scrolled(&view, &MessageView::scrolled);
@@ -264,12 +263,8 @@ private Q_SLOTS:
         QFETCH(int, target);
         QFETCH(bool, atBottom);
         QFETCH(int, reachedTop);
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 300);
-        host.show();
+        ShownView shown(600, 300);
+        MessageView &view = shown.view;
         fillConversation(view, 30);
         view.setScrollValue(10);
         QSignalSpy scrolled(&view, &MessageView::scrolled);
@@ -320,12 +315,8 @@ private Q_SLOTS:
         QFETCH(int, value);
         QFETCH(int, remainder);
         QFETCH(int, reachedTop);
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 300);
-        host.show();
+        ShownView shown(600, 300);
+        MessageView &view = shown.view;
         fillConversation(view, 30);
         const int maximum = MessageViewProbe::bar(view)->maximum();
         view.setScrollValue(start < 0 ? maximum : start);
@@ -344,12 +335,8 @@ private Q_SLOTS:
 
     void wheelWithoutBarAsksForHistory()
     {
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 500);
-        host.show();
+        ShownView shown(600, 500);
+        MessageView &view = shown.view;
         view.insertText(QStringLiteral("only line"), 1, true, QString());
         QVERIFY(MessageViewProbe::barHidden(view));
         QSignalSpy top(&view, &MessageView::reachedTop);
@@ -364,12 +351,8 @@ private Q_SLOTS:
 
     void clearWhileScrolled()
     {
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 300);
-        host.show();
+        ShownView shown(600, 300);
+        MessageView &view = shown.view;
         fillConversation(view, 30);
         view.setScrollValue(15);
         QSignalSpy scrolled(&view, &MessageView::scrolled);
@@ -384,12 +367,8 @@ private Q_SLOTS:
 
     void frozenRepaintKeepsPlace()
     {
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 300);
-        host.show();
+        ShownView shown(600, 300);
+        MessageView &view = shown.view;
         fillConversation(view, 30);
         view.setScrollValue(17);
         const int rows = view.lineCount();
@@ -419,12 +398,8 @@ private Q_SLOTS:
 
     void dragHandle()
     {
-        QWidget host;
-        host.resize(1000, 800);
-        MessageView view(&host);
-        view.setFont(unsizedFont());
-        view.setGeometry(0, 0, 600, 400);
-        host.show();
+        ShownView shown(600, 400);
+        MessageView &view = shown.view;
         fillConversation(view, 60);
         QScrollBar *bar = MessageViewProbe::bar(view);
         const int maximum = bar->maximum();
