@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "TestSettings.h"
 #include "TestSkin.h"
 #include "foundation/Settings.h"
 #include "mainwindow/AvatarFrame.h"
@@ -14,18 +15,6 @@
 #include <QSignalSpy>
 
 namespace {
-void put(const QString &key, const QString &value)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    Settings::writeEntry(key, value);
-}
-
-QString get(const QString &key)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    return Settings::readEntry(key, QStringLiteral("<absent>"));
-}
-
 // Channel-wise distance of two colours.
 int distance(QColor a, QColor b)
 {
@@ -97,10 +86,10 @@ private Q_SLOTS:
         QFETCH(bool, autoEnabled);
         QFETCH(bool, buttonEnabled);
 
-        put(QStringLiteral("Login"), login);
-        put(QStringLiteral("SignInStatus"), signInStatus);
-        put(QStringLiteral("SavePassword"), remember);
-        put(QStringLiteral("AutoSignIn"), autoSignIn);
+        TestSettings::put(QStringLiteral("Login"), login);
+        TestSettings::put(QStringLiteral("SignInStatus"), signInStatus);
+        TestSettings::put(QStringLiteral("SavePassword"), remember);
+        TestSettings::put(QStringLiteral("AutoSignIn"), autoSignIn);
         LoginView view;
         auto *phone = view.findChild<QComboBox *>(QStringLiteral("phoneBox"));
         QStringList shown;
@@ -135,26 +124,26 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, expected);
 
-        put(QStringLiteral("Login"), stored);
-        put(QStringLiteral("Password"), QStringLiteral("secret"));
-        put(QStringLiteral("SavePassword"), QStringLiteral("yes"));
+        TestSettings::put(QStringLiteral("Login"), stored);
+        TestSettings::put(QStringLiteral("Password"), QStringLiteral("secret"));
+        TestSettings::put(QStringLiteral("SavePassword"), QStringLiteral("yes"));
         LoginView view;
         view.findChild<QComboBox *>(QStringLiteral("phoneBox"))->setEditText(typed);
         view.findChild<QComboBox *>(QStringLiteral("statusBox"))->setCurrentIndex(1);
         view.findChild<QCheckBox *>(QStringLiteral("rememberBox"))->setChecked(false);
         view.findChild<QCheckBox *>(QStringLiteral("automaticBox"))->setChecked(false);
         view.saveForm();
-        QCOMPARE(get(QStringLiteral("Login")), expected);
-        QCOMPARE(get(QStringLiteral("Password")), QString());
-        QCOMPARE(get(QStringLiteral("SignInStatus")), QStringLiteral("hidden"));
-        QCOMPARE(get(QStringLiteral("SavePassword")), QStringLiteral("no"));
-        QCOMPARE(get(QStringLiteral("AutoSignIn")), QStringLiteral("no"));
+        QCOMPARE(TestSettings::get(QStringLiteral("Login")), expected);
+        QCOMPARE(TestSettings::get(QStringLiteral("Password")), QString());
+        QCOMPARE(TestSettings::get(QStringLiteral("SignInStatus")), QStringLiteral("hidden"));
+        QCOMPARE(TestSettings::get(QStringLiteral("SavePassword")), QStringLiteral("no"));
+        QCOMPARE(TestSettings::get(QStringLiteral("AutoSignIn")), QStringLiteral("no"));
     }
 
     void rememberDisablesAutomatic()
     {
-        put(QStringLiteral("SavePassword"), QStringLiteral("yes"));
-        put(QStringLiteral("AutoSignIn"), QStringLiteral("yes"));
+        TestSettings::put(QStringLiteral("SavePassword"), QStringLiteral("yes"));
+        TestSettings::put(QStringLiteral("AutoSignIn"), QStringLiteral("yes"));
         LoginView view;
         auto *remember = view.findChild<QCheckBox *>(QStringLiteral("rememberBox"));
         auto *automatic = view.findChild<QCheckBox *>(QStringLiteral("automaticBox"));
@@ -162,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(!automatic->isEnabled());
         QVERIFY(automatic->isChecked());
         view.saveForm();
-        QCOMPARE(get(QStringLiteral("AutoSignIn")), QStringLiteral("yes"));
+        QCOMPARE(TestSettings::get(QStringLiteral("AutoSignIn")), QStringLiteral("yes"));
         remember->setChecked(true);
         QVERIFY(automatic->isEnabled());
     }
@@ -186,7 +175,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, requested);
 
-        put(QStringLiteral("Login"), QStringLiteral("999"));
+        TestSettings::put(QStringLiteral("Login"), QStringLiteral("999"));
         LoginView view;
         view.resize(400, 600);
         view.show();
@@ -202,8 +191,9 @@ private Q_SLOTS:
         button->setFocus();
 
         QString firstWhenAsked;
-        connect(&view, &LoginView::connectRequested, this,
-                [&]() { firstWhenAsked = get(QStringLiteral("Login")).section(';', 0, 0); });
+        connect(&view, &LoginView::connectRequested, this, [&]() {
+            firstWhenAsked = TestSettings::get(QStringLiteral("Login")).section(';', 0, 0);
+        });
         QSignalSpy spy(&view, &LoginView::connectRequested);
         QSignalSpy qr(&view, &LoginView::connectQrRequested);
         QTest::keyClick(phone, Qt::Key_Return);
@@ -213,7 +203,7 @@ private Q_SLOTS:
         if (requested) {
             QCOMPARE(firstWhenAsked, typed.trimmed());
         } else {
-            QCOMPARE(get(QStringLiteral("Login")), QStringLiteral("999"));
+            QCOMPARE(TestSettings::get(QStringLiteral("Login")), QStringLiteral("999"));
             if (status == 0)
                 QVERIFY(phone->hasFocus());
         }
@@ -239,12 +229,13 @@ private Q_SLOTS:
         QFETCH(bool, requested);
         QFETCH(QString, storedWhenAsked);
 
-        put(QStringLiteral("Login"), QStringLiteral("999"));
+        TestSettings::put(QStringLiteral("Login"), QStringLiteral("999"));
         LoginView view;
         view.setStatus(status);
         view.findChild<QComboBox *>(QStringLiteral("phoneBox"))->setEditText(typed);
         QString stored;
-        connect(&view, &LoginView::connectQrRequested, this, [&]() { stored = get(QStringLiteral("Login")); });
+        connect(&view, &LoginView::connectQrRequested, this,
+                [&]() { stored = TestSettings::get(QStringLiteral("Login")); });
         QSignalSpy spy(&view, &LoginView::connectQrRequested);
         QSignalSpy phoneSpy(&view, &LoginView::connectRequested);
         Q_EMIT view.findChild<QLabel *>(QStringLiteral("qrLink"))->linkActivated(QStringLiteral("anything"));
@@ -266,7 +257,7 @@ private Q_SLOTS:
             QCOMPARE(site->isVisible(), status == 0);
         }
         // Back to idle the form is filled from the settings again.
-        put(QStringLiteral("Login"), QStringLiteral("612000111"));
+        TestSettings::put(QStringLiteral("Login"), QStringLiteral("612000111"));
         view.setStatus(1);
         view.setStatus(0);
         QCOMPARE(phone->currentText(), QStringLiteral("612000111"));

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "RecordingPrompter.h"
+#include "TestSettings.h"
 #include "TestSkin.h"
 #include "contacts/ContactList.h"
 #include "mainwindow/IdleDetector.h"
@@ -20,18 +21,6 @@
 #include <QTimer>
 
 namespace {
-void put(const QString &key, const QString &value)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    Settings::writeEntry(key, value);
-}
-
-QString get(const QString &key)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    return Settings::readEntry(key, QStringLiteral("<absent>"));
-}
-
 QList<int> states(const QSignalSpy &spy)
 {
     QList<int> list;
@@ -112,10 +101,10 @@ private Q_SLOTS:
         QFETCH(QString, login);
         QFETCH(bool, signsIn);
 
-        put(QStringLiteral("WasConnected"), wasConnected);
-        put(QStringLiteral("SavePassword"), remember);
-        put(QStringLiteral("AutoSignIn"), autoSignIn);
-        put(QStringLiteral("Login"), login);
+        TestSettings::put(QStringLiteral("WasConnected"), wasConnected);
+        TestSettings::put(QStringLiteral("SavePassword"), remember);
+        TestSettings::put(QStringLiteral("AutoSignIn"), autoSignIn);
+        TestSettings::put(QStringLiteral("Login"), login);
         MainView view;
         QSignalSpy spy(&view, &MainView::sessionChanged);
         int statusWhenStarted = -1;
@@ -130,11 +119,11 @@ private Q_SLOTS:
             QCOMPARE(states(spy), (QList<int>{1, 0}));
             QCOMPARE(statusWhenStarted, 1);
             QCOMPARE(prompter->warnings.size(), 1);
-            QCOMPARE(get(QStringLiteral("WasConnected")), QStringLiteral("no"));
+            QCOMPARE(TestSettings::get(QStringLiteral("WasConnected")), QStringLiteral("no"));
         } else {
             QVERIFY(spy.isEmpty());
             QVERIFY(prompter->warnings.isEmpty());
-            QCOMPARE(get(QStringLiteral("WasConnected")), wasConnected);
+            QCOMPARE(TestSettings::get(QStringLiteral("WasConnected")), wasConnected);
         }
         QCOMPARE(view.loginView->status(), 0);
         QVERIFY(!view.isSignedIn());
@@ -146,11 +135,11 @@ private Q_SLOTS:
         view.resize(300, 500);
         view.show();
         QSignalSpy spy(&view, &MainView::sessionChanged);
-        put(QStringLiteral("WasConnected"), QStringLiteral("no"));
+        TestSettings::put(QStringLiteral("WasConnected"), QStringLiteral("no"));
 
         view.onConnected(true);
         QCOMPARE(states(spy), QList<int>{3});
-        QCOMPARE(get(QStringLiteral("WasConnected")), QStringLiteral("yes"));
+        QCOMPARE(TestSettings::get(QStringLiteral("WasConnected")), QStringLiteral("yes"));
         QVERIFY(view.isSignedIn());
         QVERIFY(view.contactList->isVisible());
         QVERIFY(view.myStatus->isVisible());
@@ -163,7 +152,7 @@ private Q_SLOTS:
         spy.clear();
         view.closeSession();
         QCOMPARE(states(spy), QList<int>{0});
-        QCOMPARE(get(QStringLiteral("WasConnected")), QStringLiteral("no"));
+        QCOMPARE(TestSettings::get(QStringLiteral("WasConnected")), QStringLiteral("no"));
         QVERIFY(!view.isSignedIn());
         QVERIFY(!view.contactList->isVisible());
         QVERIFY(!view.myStatus->isVisible());

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "RecordingPrompter.h"
+#include "TestSettings.h"
 #include "TestSkin.h"
 #include "contacts/Banner.h"
 #include "foundation/Language.h"
@@ -17,18 +18,6 @@
 #include <QTimer>
 
 namespace {
-void put(const QString &key, const QString &value)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    Settings::writeEntry(key, value);
-}
-
-QString get(const QString &key)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    return Settings::readEntry(key, QStringLiteral("<absent>"));
-}
-
 QSize signedOutMinimum(MainWindow &window)
 {
     const QSize login = window.centralView()->loginMinimumSize();
@@ -59,10 +48,10 @@ private Q_SLOTS:
     // Must stay the first test: the settings file is still empty.
     void firstStart()
     {
-        QCOMPARE(get(QStringLiteral("Language")), QStringLiteral("<absent>"));
+        QCOMPARE(TestSettings::get(QStringLiteral("Language")), QStringLiteral("<absent>"));
         QVERIFY(MainWindow::wasVisible());
         MainWindow window;
-        QCOMPARE(get(QStringLiteral("Language")), Language::fromSystem());
+        QCOMPARE(TestSettings::get(QStringLiteral("Language")), Language::fromSystem());
         QCOMPARE(window.windowTitle(), QStringLiteral("Quillor"));
         // The first-start size 272 x 480 is below the signed-out minimum.
         QCOMPARE(window.minimumSize(), signedOutMinimum(window));
@@ -86,7 +75,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         QFETCH(bool, visible);
-        put(QStringLiteral("MainWindowVisible"), stored);
+        TestSettings::put(QStringLiteral("MainWindowVisible"), stored);
         QCOMPARE(MainWindow::wasVisible(), visible);
     }
 
@@ -113,15 +102,15 @@ private Q_SLOTS:
         QFETCH(bool, moved);
         QFETCH(QPoint, position);
 
-        put(QStringLiteral("MainWindowGeometry"), QString());
-        put(QStringLiteral("MainWindow"), stored);
+        TestSettings::put(QStringLiteral("MainWindowGeometry"), QString());
+        TestSettings::put(QStringLiteral("MainWindow"), stored);
         MainWindow window;
         QCOMPARE(window.size(), size.isValid() ? size : signedOutMinimum(window));
         if (moved)
             QCOMPARE(window.pos(), position);
         else
             QVERIFY(window.pos() != QPoint(10, 20) && window.pos() != QPoint(5000, 5000));
-        QCOMPARE(get(QStringLiteral("MainWindow")), stored);
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindow")), stored);
     }
 
     void geometryRemembered_data()
@@ -137,8 +126,8 @@ private Q_SLOTS:
         QFETCH(bool, signedInBefore);
         QFETCH(QSize, size);
 
-        put(QStringLiteral("MainWindowGeometry"), QString());
-        put(QStringLiteral("MainWindow"), QString());
+        TestSettings::put(QStringLiteral("MainWindowGeometry"), QString());
+        TestSettings::put(QStringLiteral("MainWindow"), QString());
         {
             MainWindow window;
             if (signedInBefore)
@@ -148,7 +137,7 @@ private Q_SLOTS:
             window.resize(size);
             QTRY_COMPARE(window.size(), size);
         }
-        QVERIFY(!get(QStringLiteral("MainWindowGeometry")).isEmpty());
+        QVERIFY(!TestSettings::get(QStringLiteral("MainWindowGeometry")).isEmpty());
         MainWindow again;
         // Signed out the window is never smaller than the sign-in form needs.
         QCOMPARE(again.size(), size.expandedTo(signedOutMinimum(again)));
@@ -201,19 +190,19 @@ private Q_SLOTS:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
         window.hide();
-        QCOMPARE(get(QStringLiteral("MainWindowVisible")), QStringLiteral("no"));
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("no"));
         window.show();
-        QCOMPARE(get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
         // A close asked by the program (as at quit) ends the bookkeeping: the window
         // that was shown at the end is shown at the next start.
         window.close();
         QVERIFY(!window.isVisible());
-        QCOMPARE(get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
         window.show();
         window.hide();
-        QCOMPARE(get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
     }
 
     void translations_data()
@@ -232,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, cancel);
 
         static MainWindow *window = new MainWindow;
-        put(QStringLiteral("Language"), language);
+        TestSettings::put(QStringLiteral("Language"), language);
         window->reloadLanguage();
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
         QCOMPARE(QLocale().name(), QLocale(Language::localeName(language)).name());

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "TestSettings.h"
 #include "contacts/ContactList.h"
 #include "faketd/FakeTelegram.h"
 #include "foundation/Settings.h"
@@ -22,18 +23,6 @@
 #include <QTimer>
 
 namespace {
-void put(const QString &key, const QString &value)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    Settings::writeEntry(key, value);
-}
-
-QString get(const QString &key)
-{
-    Settings::setGroup(QStringLiteral("Settings"));
-    return Settings::readEntry(key, QStringLiteral("<absent>"));
-}
-
 // Answers every sign-in code prompt that opens with the given code, through the real
 // input dialog, and counts the prompts.
 class CodeAnswerer : public QObject
@@ -86,8 +75,8 @@ private Q_SLOTS:
         config.write("api_id = 12345\napi_hash = 0123456789abcdef0123456789abcdef\n");
         config.close();
         Settings::load();
-        put(QStringLiteral("SavePassword"), QStringLiteral("no"));
-        put(QStringLiteral("AutoSignIn"), QStringLiteral("yes"));
+        TestSettings::put(QStringLiteral("SavePassword"), QStringLiteral("no"));
+        TestSettings::put(QStringLiteral("AutoSignIn"), QStringLiteral("yes"));
     }
 
     // Types the number, answers the code, lands signed in, signs out; then signs in
@@ -125,8 +114,8 @@ private Q_SLOTS:
             QVERIFY(answerer.labels.first().contains(number));
             QVERIFY(answerer.labels.first().endsWith(QStringLiteral("Code:")));
             QCOMPARE(states.last().value(0).toInt(), 3);
-            QCOMPARE(get(QStringLiteral("WasConnected")), QStringLiteral("yes"));
-            QCOMPARE(get(QStringLiteral("Login")), number);
+            QCOMPARE(TestSettings::get(QStringLiteral("WasConnected")), QStringLiteral("yes"));
+            QCOMPARE(TestSettings::get(QStringLiteral("Login")), number);
             QCOMPARE(view->myStatus->name(), QStringLiteral("Ada Test"));
 
             // Sign Out from the File menu.
@@ -137,7 +126,7 @@ private Q_SLOTS:
             QVERIFY(view->loginView->isVisible());
             QVERIFY(!view->contactList->isVisible());
             QVERIFY(window.menus()->isHidden());
-            QCOMPARE(get(QStringLiteral("WasConnected")), QStringLiteral("no"));
+            QCOMPARE(TestSettings::get(QStringLiteral("WasConnected")), QStringLiteral("no"));
             QCOMPARE(phone->currentText(), number);
 
             // Sign in again from the form; the remembered session skips the code.
@@ -146,7 +135,7 @@ private Q_SLOTS:
             QCOMPARE(answerer.labels.size(), 1);
         }
         // Ended while signed in: the next start signs in by itself.
-        QCOMPARE(get(QStringLiteral("WasConnected")), QStringLiteral("yes"));
+        QCOMPARE(TestSettings::get(QStringLiteral("WasConnected")), QStringLiteral("yes"));
         {
             CodeAnswerer answerer(QStringLiteral("00000"));
             MainWindow window;
