@@ -202,3 +202,18 @@ const QMimeData *clipboardData()
 {
     return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
 }
+
+QImage paint(MessageView &view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::magenta);
+    view.render(&image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool near(QRgb pixel, const QColor &color, int tolerance)
+{
+    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
+           && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
+}

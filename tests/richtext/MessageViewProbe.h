@@ -2,7 +2,9 @@
 
 #include "richtext/MessageView.h"
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -65,3 +67,7 @@ MessageView *newView(QWidget *host, int width, int height = 600);
 int rowMiddle(const MessageView &view, int row);
 // What the clipboard (not the selection) holds.
 const QMimeData *clipboardData();
+// The view rendered on magenta, one device pixel per pixel.
+QImage paint(MessageView &view);
+// Whether each channel of pixel is within tolerance of color.
+bool near(QRgb pixel, const QColor &color, int tolerance = 1);

@@ -16,21 +16,6 @@ const QColor background(250, 248, 240);
 const QColor link(0, 0, 238);
 const QColor selection(173, 207, 255);
 
-QImage paint(MessageView &view)
-{
-    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1);
-    image.fill(Qt::magenta);
-    view.render(&image);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-bool near(QRgb pixel, const QColor &color, int tolerance = 1)
-{
-    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
-           && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
-}
-
 QString describe(QRgb pixel)
 {
     return QStringLiteral("(%1,%2,%3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));

@@ -80,21 +80,6 @@ int sum(const QList<int> &values)
     return total;
 }
 
-bool near(QRgb pixel, const QColor &color, int tolerance = 1)
-{
-    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
-           && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
-}
-
-QImage paint(MessageView &view)
-{
-    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1);
-    image.fill(Qt::magenta);
-    view.render(&image);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // Columns [left, right) of the pixels darker than the background on the
 // lines [top, bottom) (text ink).
 QPair<int, int> inkSpan(const QImage &image, int left, int right, int top, int bottom)
