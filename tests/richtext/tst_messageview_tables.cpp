@@ -511,15 +511,7 @@ private Q_SLOTS:
                            {QStringLiteral("a"), QStringLiteral("bb"), QStringLiteral("ccc")},
                            {QStringLiteral("dddd"), QStringLiteral("e"), QStringLiteral("f")}};
         view->insertTable(rows, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, sourceOf(rows), true, QString());
-        const MessageView::TableData &t = MessageViewProbe::table(*view, 1);
-        const QRect block = MessageViewProbe::blockRect(*view, 1);
-        int x = block.left() + 1;
-        for (int c = 0; c < column; ++c)
-            x += t.columnWidths.at(c) + 1;
-        int y = block.top() + 1;
-        for (int r = 0; r < row; ++r)
-            y += t.rowHeights.at(r) + 1;
-        const QPoint middle(x + t.columnWidths.at(column) / 2, y + t.rowHeights.at(row) / 2);
+        const QPoint middle = MessageViewProbe::cellCentre(*view, 1, column, row);
 
         MessageView::RealLine *table = nullptr;
         QPoint cell;
