@@ -9,6 +9,10 @@ class TestTdJsonLink : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase()
+    {
+        td_execute(R"({"@type":"setLogVerbosityLevel","new_verbosity_level":1})");
+    }
     void versionIsPinned()
     {
         const char *answer = td_execute(R"({"@type":"getOption","name":"version","@extra":7})");
