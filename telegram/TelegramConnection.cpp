@@ -102,14 +102,7 @@ TelegramConnection::~TelegramConnection()
 {
     closeQr();
     endNow(retiring.data());
-    if (client) {
-        TdClient *old = client;
-        client = nullptr;
-        old->abandon();
-        disconnect(old, nullptr, this, nullptr);
-        old->logOutOnDestroy = !Settings::rememberSession();
-        endNow(old);
-    }
+    endClientNow();
 }
 
 QString TelegramConnection::errorText(const QJsonObject &error)
@@ -130,16 +123,31 @@ void TelegramConnection::closeQr()
     dialog->deleteLater();
 }
 
-void TelegramConnection::destroyClient()
+TdClient *TelegramConnection::detachClient()
 {
-    if (!client)
-        return;
     TdClient *old = client;
     client = nullptr;
     // Abandoned first: none of its callbacks or updates may act from here on, not even
     // those already queued for it.
     old->abandon();
     disconnect(old, nullptr, this, nullptr);
+    return old;
+}
+
+void TelegramConnection::endClientNow()
+{
+    if (!client)
+        return;
+    TdClient *old = detachClient();
+    old->logOutOnDestroy = !Settings::rememberSession();
+    endNow(old);
+}
+
+void TelegramConnection::destroyClient()
+{
+    if (!client)
+        return;
+    TdClient *old = detachClient();
     old->logOutOnDestroy = !Settings::rememberSession();
     // We may be inside this client's own dispatch, so it goes later.
     endNow(retiring.data());
@@ -170,14 +178,7 @@ void TelegramConnection::start(bool qr)
     closeQr();
     // Never two clients: the retired one and the current one end before the next.
     endNow(retiring.data());
-    if (client) {
-        TdClient *old = client;
-        client = nullptr;
-        old->abandon();
-        disconnect(old, nullptr, this, nullptr);
-        old->logOutOnDestroy = !Settings::rememberSession();
-        endNow(old);
-    }
+    endClientNow();
 
     QString error;
     const TelegramConfig config = TelegramConfig::load(&error);
@@ -232,35 +233,31 @@ void TelegramConnection::start(bool qr)
     connect(client, &TdClient::update, this, &TelegramConnection::onUpdate);
 }
 
-void TelegramConnection::closeSession()
+void TelegramConnection::endAttempt()
 {
     destroyClient();
     closeQr();
     closing = true;
     signedIn = false;
     groupsTimer->stop();
+}
+
+void TelegramConnection::closeSession()
+{
+    endAttempt();
     Q_EMIT connected(false);
 }
 
 void TelegramConnection::failLogin(const QString &message)
 {
-    destroyClient();
-    closeQr();
-    closing = true;
-    signedIn = false;
-    groupsTimer->stop();
+    endAttempt();
     Prompter::current()->warning(boxTitle, message);
     Q_EMIT connected(false);
 }
 
 void TelegramConnection::cancelLogin()
 {
-    destroyClient();
-    closeQr();
-    closing = true;
-    signedIn = false;
-    groupsTimer->stop();
-    Q_EMIT connected(false);
+    closeSession();
 }
 
 void TelegramConnection::onAuthorizationUpdate(const QJsonObject &update)
@@ -319,9 +316,9 @@ void TelegramConnection::onAuthorizationState(const QJsonObject &state)
                         });
         }
     } else if (type == QLatin1String("authorizationStateWaitCode")) {
-        QTimer::singleShot(0, this, [this, state] { askCode(state); });
+        askLater(&TelegramConnection::askCode, state);
     } else if (type == QLatin1String("authorizationStateWaitPassword")) {
-        QTimer::singleShot(0, this, [this, state] { askPassword(state); });
+        askLater(&TelegramConnection::askPassword, state);
     } else if (type == QLatin1String("authorizationStateWaitRegistration")) {
         failLogin(tr("The number %1 does not have a Telegram account. Create it first with the official Telegram app.")
                       .arg(phoneNumber));
@@ -356,6 +353,34 @@ void TelegramConnection::onAuthorizationState(const QJsonObject &state)
     }
 }
 
+void TelegramConnection::askLater(SignInStep ask, const QJsonObject &state)
+{
+    // The dialog opens once this update is handled, for the attempt it belongs to only.
+    const QPointer<TdClient> origin = client;
+    QTimer::singleShot(0, this, [this, origin, ask, state] {
+        if (origin && origin == client)
+            (this->*ask)(state);
+    });
+}
+
+void TelegramConnection::checkSignInStep(const QJsonObject &request, QLatin1String invalidError,
+                                         const QString &retryText, SignInStep ask, const QJsonObject &state)
+{
+    const QPointer<TdClient> asked = client;
+    sendRequest(request, [this, asked, invalidError, retryText, ask, state](const QJsonObject &answer) {
+        if (!isTdError(answer))
+            return;
+        if (answer.value(QLatin1String("message")).toString() == invalidError) {
+            Prompter::current()->warning(boxTitle, retryText);
+            // The box's event loop may have ended this attempt or begun another.
+            if (asked && asked == client)
+                (this->*ask)(state);
+        } else {
+            failLogin(tr("Could not sign in:\n%1").arg(errorText(answer)));
+        }
+    });
+}
+
 void TelegramConnection::askCode(const QJsonObject &state)
 {
     if (!client)
@@ -386,18 +411,10 @@ void TelegramConnection::askCode(const QJsonObject &state)
         cancelLogin();
         return;
     }
-    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("checkAuthenticationCode")},
-                            {QStringLiteral("code"), code}},
-                [this, state](const QJsonObject &answer) {
-                    if (!isTdError(answer))
-                        return;
-                    if (answer.value(QLatin1String("message")).toString() == QLatin1String("PHONE_CODE_INVALID")) {
-                        Prompter::current()->warning(boxTitle, tr("The code is not correct. Try again."));
-                        askCode(state);
-                    } else {
-                        failLogin(tr("Could not sign in:\n%1").arg(errorText(answer)));
-                    }
-                });
+    checkSignInStep(QJsonObject{{QStringLiteral("@type"), QStringLiteral("checkAuthenticationCode")},
+                                {QStringLiteral("code"), code}},
+                    QLatin1String("PHONE_CODE_INVALID"), tr("The code is not correct. Try again."),
+                    &TelegramConnection::askCode, state);
 }
 
 void TelegramConnection::askPassword(const QJsonObject &state)
@@ -418,18 +435,10 @@ void TelegramConnection::askPassword(const QJsonObject &state)
         cancelLogin();
         return;
     }
-    sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("checkAuthenticationPassword")},
-                            {QStringLiteral("password"), password}},
-                [this, state](const QJsonObject &answer) {
-                    if (!isTdError(answer))
-                        return;
-                    if (answer.value(QLatin1String("message")).toString() == QLatin1String("PASSWORD_HASH_INVALID")) {
-                        Prompter::current()->warning(boxTitle, tr("The password is not correct. Try again."));
-                        askPassword(state);
-                    } else {
-                        failLogin(tr("Could not sign in:\n%1").arg(errorText(answer)));
-                    }
-                });
+    checkSignInStep(QJsonObject{{QStringLiteral("@type"), QStringLiteral("checkAuthenticationPassword")},
+                                {QStringLiteral("password"), password}},
+                    QLatin1String("PASSWORD_HASH_INVALID"), tr("The password is not correct. Try again."),
+                    &TelegramConnection::askPassword, state);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -548,11 +557,7 @@ void TelegramConnection::adoptQrSession(const QString &digits)
         return;
     if (client) {
         // It reported its closed state: deleting it sends nothing and waits for nothing.
-        TdClient *old = client;
-        client = nullptr;
-        old->abandon();
-        disconnect(old, nullptr, this, nullptr);
-        endNow(old);
+        endNow(detachClient());
     }
     const QString base = TelegramConfig::load().databaseDirectory;
     const QString target = base + QLatin1Char('/') + digits;
@@ -1058,8 +1063,7 @@ void TelegramConnection::onNewChatUpdate(const QJsonObject &update)
         readPositions(record, positions);
         updateGroupChat(id, wasShown);
     }
-    const int stored = unreadCounts.value(id);
-    adjustUnreadSummary(id, countedBefore ? stored : 0, unreadCounted(groupChats, otherChats, id) ? stored : 0);
+    recountUnread(id, countedBefore);
     setUnread(id, chat.value(QLatin1String("unread_count")).toInt());
 }
 
@@ -1092,8 +1096,7 @@ void TelegramConnection::onChatPositionUpdate(const QJsonObject &update)
         (main ? group->inMain : group->inArchive) = inList;
         updateGroupChat(id, wasShown);
     }
-    const int stored = unreadCounts.value(id);
-    adjustUnreadSummary(id, countedBefore ? stored : 0, unreadCounted(groupChats, otherChats, id) ? stored : 0);
+    recountUnread(id, countedBefore);
     scheduleGroups();
 }
 
@@ -1123,8 +1126,7 @@ void TelegramConnection::onChatNotificationSettingsUpdate(const QJsonObject &upd
     const qint64 id = group.key();
     const bool countedBefore = unreadCounted(groupChats, otherChats, id);
     group->muted = muteSet(update.value(QLatin1String("notification_settings")).toObject());
-    const int stored = unreadCounts.value(id);
-    adjustUnreadSummary(id, countedBefore ? stored : 0, unreadCounted(groupChats, otherChats, id) ? stored : 0);
+    recountUnread(id, countedBefore);
     publishUnread();
 }
 
@@ -1146,18 +1148,7 @@ void TelegramConnection::onSupergroupUpdate(const QJsonObject &update)
     const QJsonObject group = update.value(QLatin1String("supergroup")).toObject();
     const qint64 groupId = jsonId(group.value(QLatin1String("id")));
     supergroupStatus.insert(groupId, group.value(QLatin1String("status")).toObject());
-    const int count = group.value(QLatin1String("member_count")).toInt();
-    QList<qint64> chats;
-    for (auto it = groupChats.cbegin(); it != groupChats.cend(); ++it) {
-        if (it->supergroupId == groupId)
-            chats.append(it.key());
-    }
-    std::sort(chats.begin(), chats.end());
-    for (const qint64 chatId : qAsConst(chats)) {
-        publishCanSend(chatId);
-        if (count >= 1 && signedIn)
-            Q_EMIT membersChanged(chatIdText(chatId), count, groupChats.value(chatId).isChannel);
-    }
+    publishGroupChats(&GroupChat::supergroupId, groupId, group.value(QLatin1String("member_count")).toInt());
 }
 
 void TelegramConnection::onBasicGroupUpdate(const QJsonObject &update)
@@ -1165,17 +1156,22 @@ void TelegramConnection::onBasicGroupUpdate(const QJsonObject &update)
     const QJsonObject group = update.value(QLatin1String("basic_group")).toObject();
     const qint64 groupId = jsonId(group.value(QLatin1String("id")));
     basicGroupStatus.insert(groupId, group.value(QLatin1String("status")).toObject());
-    const int count = group.value(QLatin1String("member_count")).toInt();
+    publishGroupChats(&GroupChat::basicGroupId, groupId, group.value(QLatin1String("member_count")).toInt());
+}
+
+void TelegramConnection::publishGroupChats(qint64 GroupChat::*groupKey, qint64 groupId, int count)
+{
     QList<qint64> chats;
     for (auto it = groupChats.cbegin(); it != groupChats.cend(); ++it) {
-        if (it->basicGroupId == groupId)
+        if ((*it).*groupKey == groupId)
             chats.append(it.key());
     }
     std::sort(chats.begin(), chats.end());
     for (const qint64 chatId : qAsConst(chats)) {
         publishCanSend(chatId);
+        // A basic group's chat is never a channel.
         if (count >= 1 && signedIn)
-            Q_EMIT membersChanged(chatIdText(chatId), count, false);
+            Q_EMIT membersChanged(chatIdText(chatId), count, groupChats.value(chatId).isChannel);
     }
 }
 
@@ -1207,11 +1203,16 @@ void TelegramConnection::onChatDraftUpdate(const QJsonObject &update)
 void TelegramConnection::addContact(qint64 id)
 {
     contacts.insert(id);
+    showContact(id);
+    publishGroups();
+}
+
+void TelegramConnection::showContact(qint64 id)
+{
     const QString text = chatIdText(id);
     const QString name = userName(id);
     Q_EMIT newUser(text, name, 0, 998);
     Q_EMIT changeStateUser(text, userStatus(id), name);
-    publishGroups();
 }
 
 QString TelegramConnection::privateChatTitle(qint64 id) const
@@ -1548,14 +1549,27 @@ void TelegramConnection::updateGroupChat(qint64 chatId, bool wasShown)
     const bool shownNow = recordShown(record, showArchived);
     const QString text = chatIdText(chatId);
     if (shownNow) {
-        Q_EMIT groupChat(text, record.title);
-        Q_EMIT channelChat(text, record.isChannel);
-        Q_EMIT chatReadOnly(text, !canSend(chatId));
+        showGroupChat(chatId, record);
     } else if (wasShown) {
         Q_EMIT remStateUser(text, 0);
     }
     if (wasShown != shownNow)
         scheduleGroups();
+}
+
+void TelegramConnection::showGroupChat(qint64 chatId, const GroupChat &record)
+{
+    const QString text = chatIdText(chatId);
+    Q_EMIT groupChat(text, record.title);
+    Q_EMIT channelChat(text, record.isChannel);
+    Q_EMIT chatReadOnly(text, !canSend(chatId));
+}
+
+void TelegramConnection::showOtherChat(qint64 chatId)
+{
+    const QString text = chatIdText(chatId);
+    Q_EMIT groupChat(text, privateChatTitle(chatId));
+    Q_EMIT chatReadOnly(text, isDeletedUser(chatId));
 }
 
 void TelegramConnection::updateOtherChat(qint64 chatId, bool wasShown)
@@ -1565,8 +1579,7 @@ void TelegramConnection::updateOtherChat(qint64 chatId, bool wasShown)
     const bool shownNow = isOtherChat(chatId);
     const QString text = chatIdText(chatId);
     if (shownNow) {
-        Q_EMIT groupChat(text, privateChatTitle(chatId));
-        Q_EMIT chatReadOnly(text, isDeletedUser(chatId));
+        showOtherChat(chatId);
     } else if (wasShown) {
         Q_EMIT remStateUser(text, 0);
     }
@@ -1618,6 +1631,12 @@ void TelegramConnection::adjustUnreadSummary(qint64 chatId, int before, int afte
         // The newest counted chat left: only a count finds the next one.
         unreadSummaryValid = false;
     }
+}
+
+void TelegramConnection::recountUnread(qint64 chatId, bool countedBefore)
+{
+    const int stored = unreadCounts.value(chatId);
+    adjustUnreadSummary(chatId, countedBefore ? stored : 0, unreadCounted(groupChats, otherChats, chatId) ? stored : 0);
 }
 
 void TelegramConnection::publishUnread()
@@ -1755,29 +1774,20 @@ void TelegramConnection::loadContacts()
 
 void TelegramConnection::publishContacts()
 {
-    for (const qint64 id : ascendingIds(contacts)) {
-        const QString text = chatIdText(id);
-        const QString name = userName(id);
-        Q_EMIT newUser(text, name, 0, 998);
-        Q_EMIT changeStateUser(text, userStatus(id), name);
-    }
+    for (const qint64 id : ascendingIds(contacts))
+        showContact(id);
     for (const qint64 id : ascendingIds(groupChats)) {
         const GroupChat record = groupChats.value(id);
         if (!recordShown(record, showArchived))
             continue;
-        const QString text = chatIdText(id);
-        Q_EMIT groupChat(text, record.title);
-        Q_EMIT channelChat(text, record.isChannel);
-        Q_EMIT chatReadOnly(text, !canSend(id));
-        Q_EMIT groupChatUnread(text, uint(unreadCounts.value(id)));
+        showGroupChat(id, record);
+        Q_EMIT groupChatUnread(chatIdText(id), uint(unreadCounts.value(id)));
     }
     for (const qint64 id : ascendingIds(otherChats)) {
         if (!isOtherChat(id))
             continue;
-        const QString text = chatIdText(id);
-        Q_EMIT groupChat(text, privateChatTitle(id));
-        Q_EMIT chatReadOnly(text, isDeletedUser(id));
-        Q_EMIT groupChatUnread(text, uint(unreadCounts.value(id)));
+        showOtherChat(id);
+        Q_EMIT groupChatUnread(chatIdText(id), uint(unreadCounts.value(id)));
     }
     publishGroups();
     signedIn = true;
@@ -2184,13 +2194,6 @@ void TelegramConnection::onFileUpdate(const QJsonObject &update)
 
 namespace {
 
-qint64 chatIdOf(const QString &id)
-{
-    bool ok = false;
-    const qint64 chat = id.toLongLong(&ok, 10);
-    return ok ? chat : 0;
-}
-
 QJsonObject chatRequest(const char *type, qint64 chatId)
 {
     return QJsonObject{{QStringLiteral("@type"), QLatin1String(type)}, {QStringLiteral("chat_id"), chatId}};
@@ -2230,20 +2233,20 @@ QJsonArray oldestFirst(const QJsonArray &newestFirst)
 void TelegramConnection::chatOpened(QString id)
 {
     if (client && signedIn)
-        sendRequest(chatRequest("openChat", chatIdOf(id)));
+        sendRequest(chatRequest("openChat", idFromText(id)));
 }
 
 void TelegramConnection::chatClosed(QString id)
 {
     if (client && signedIn)
-        sendRequest(chatRequest("closeChat", chatIdOf(id)));
+        sendRequest(chatRequest("closeChat", idFromText(id)));
 }
 
 void TelegramConnection::sendTyping(QString id, bool isTyping)
 {
     if (!client || !signedIn)
         return;
-    QJsonObject request = chatRequest("sendChatAction", chatIdOf(id));
+    QJsonObject request = chatRequest("sendChatAction", idFromText(id));
     request.insert(QStringLiteral("action"),
                    QJsonObject{{QStringLiteral("@type"),
                                 isTyping ? QStringLiteral("chatActionTyping") : QStringLiteral("chatActionCancel")}});
@@ -2254,7 +2257,7 @@ void TelegramConnection::markRead(QString id)
 {
     if (!client || !signedIn)
         return;
-    const qint64 chat = chatIdOf(id);
+    const qint64 chat = idFromText(id);
     const qint64 last = lastMessageIds.value(chat, 0);
     if (last == 0)
         return;
@@ -2284,7 +2287,7 @@ void TelegramConnection::sendMessage(QString id, QString text)
 {
     if (!client || !signedIn)
         return;
-    const qint64 chat = chatIdOf(id);
+    const qint64 chat = idFromText(id);
     // TDLib clears its own copy of the draft with the message.
     drafts.remove(chat);
 
@@ -2317,7 +2320,7 @@ void TelegramConnection::loadHistory(QString id)
 {
     if (!client || !signedIn)
         return;
-    const qint64 chat = chatIdOf(id);
+    const qint64 chat = idFromText(id);
     if (groupChats.contains(chat)) {
         fetchHistory(chat, 0, QJsonArray(), 0, false);
         return;
@@ -2331,7 +2334,7 @@ void TelegramConnection::loadHistory(QString id)
 void TelegramConnection::loadOlderHistory(QString id, qlonglong fromId)
 {
     if (client && signedIn)
-        fetchHistory(chatIdOf(id), fromId, QJsonArray(), 0, true);
+        fetchHistory(idFromText(id), fromId, QJsonArray(), 0, true);
 }
 
 void TelegramConnection::fetchHistory(qint64 chatId, qint64 fromMessageId, QJsonArray gathered, int attempt,
@@ -2414,7 +2417,7 @@ void TelegramConnection::fetchHistory(qint64 chatId, qint64 fromMessageId, QJson
 
 void TelegramConnection::requestDraft(QString id)
 {
-    const QString text = drafts.value(chatIdOf(id));
+    const QString text = drafts.value(idFromText(id));
     if (!text.isEmpty())
         Q_EMIT draftChanged(id, text);
 }
@@ -2423,7 +2426,7 @@ void TelegramConnection::saveDraft(QString id, QString text)
 {
     if (!client || !signedIn)
         return;
-    const qint64 chat = chatIdOf(id);
+    const qint64 chat = idFromText(id);
     if (drafts.value(chat) == text)
         return;
     drafts.insert(chat, text);

@@ -141,16 +141,28 @@ private:
 
     // Client hand-off and shared helpers.
     void closeQr();
+    // Takes the current client out of use: none of its callbacks or updates acts any more.
+    TdClient *detachClient();
+    // Ends the current client at once; destroyClient() when it may be dispatching.
+    void endClientNow();
     void destroyClient();
     // Sends through the current client; the callback runs only while that client is
     // still the current one.
     void sendRequest(const QJsonObject &request, TdClient::Callback callback = {});
 
     // Sign-in and sign-out.
+    // Ends the attempt or session: the client goes, the QR dialog closes.
+    void endAttempt();
     void failLogin(const QString &message);
     void cancelLogin();
     void onAuthorizationUpdate(const QJsonObject &update);
     void onAuthorizationState(const QJsonObject &state);
+    using SignInStep = void (TelegramConnection::*)(const QJsonObject &);
+    // Runs the step once the current update is handled, if its client is still current.
+    void askLater(SignInStep ask, const QJsonObject &state);
+    // Sends the typed code or password; invalidError asks again after a warning.
+    void checkSignInStep(const QJsonObject &request, QLatin1String invalidError, const QString &retryText,
+                         SignInStep ask, const QJsonObject &state);
     void askCode(const QJsonObject &state);
     void askPassword(const QJsonObject &state);
 
@@ -172,12 +184,17 @@ private:
     void onUserFullInfoUpdate(const QJsonObject &update);
     void onSupergroupUpdate(const QJsonObject &update);
     void onBasicGroupUpdate(const QJsonObject &update);
+    // The chats of one supergroup or basic group after its update: send rights and,
+    // when count is at least 1, the member count.
+    void publishGroupChats(qint64 GroupChat::*groupKey, qint64 groupId, int count);
     void onChatPermissionsUpdate(const QJsonObject &update);
     void onChatOnlineMemberCountUpdate(const QJsonObject &update);
     QString userName(qint64 id) const;
     bool isOtherChat(qint64 id) const;
     QString privateChatTitle(qint64 id) const;
     void addContact(qint64 id);
+    // newUser and changeStateUser for one contact.
+    void showContact(qint64 id);
     unsigned userStatus(qint64 id) const;
     QJsonObject seenStatus(qint64 id) const;
     static void readPositions(GroupChat &record, const QJsonArray &positions);
@@ -204,6 +221,9 @@ private:
     void loadFolders();
     void updateOtherChat(qint64 chatId, bool wasShown);
     void updateGroupChat(qint64 chatId, bool wasShown);
+    // The signals that show one chat in the contact list.
+    void showGroupChat(qint64 chatId, const GroupChat &record);
+    void showOtherChat(qint64 chatId);
     void setUnread(qint64 chatId, int count);
     void scheduleGroups();
     void publishUnread();
@@ -268,4 +288,6 @@ private:
     // One chat's counted unread messages went from before to after (0: none, or the
     // chat is not counted); the summary follows without a count where it can.
     void adjustUnreadSummary(qint64 chatId, int before, int after);
+    // adjustUnreadSummary after a change that may have made the chat counted or not.
+    void recountUnread(qint64 chatId, bool countedBefore);
 };

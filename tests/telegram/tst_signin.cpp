@@ -621,6 +621,54 @@ private Q_SLOTS:
         QVERIFY(prompter.boxes.isEmpty());
     }
 
+    // A step of an attempt that was replaced before it ran asks nothing of the new one:
+    // the code dialog deferred behind its update, and the retry after a wrong code.
+    void signInStepOfAReplacedAttempt_data()
+    {
+        QTest::addColumn<bool>("afterWrongCode");
+        QTest::newRow("code dialog deferred behind its update") << false;
+        QTest::newRow("code asked again after the warning box") << true;
+    }
+
+    void signInStepOfAReplacedAttempt()
+    {
+        QFETCH(bool, afterWrongCode);
+        TelegramConnection connection;
+        TelegramConnectionProbe probe(&connection);
+        QSignalSpy connectedSpy(&connection, &TelegramConnection::connected);
+        int qrClient = 0;
+        auto startQr = [&] {
+            connection.start(true);
+            qrClient = fake.lastClientId();
+        };
+        if (afterWrongCode) {
+            prompter.answer(QStringLiteral("11111"));
+            prompter.whileShowingBox = startQr;
+        }
+        connection.start(false);
+        const int first = fake.lastClientId();
+        if (!afterWrongCode) {
+            // Runs right after the connection's own handling of the same update.
+            connect(probe.client(), &TdClient::update, this, [&](const QJsonObject &update) {
+                if (update.value(QLatin1String("authorization_state")).toObject().value(QLatin1String("@type"))
+                        == QLatin1String("authorizationStateWaitCode")
+                    && qrClient == 0)
+                    startQr();
+            });
+        }
+        QTRY_VERIFY(qrClient != 0);
+        QTRY_COMPARE(fake.authorizationState(qrClient),
+                     QStringLiteral("authorizationStateWaitOtherDeviceConfirmation"));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(prompter.asked.size(), afterWrongCode ? 1 : 0);
+        QVERIFY(sentBy(qrClient, QStringLiteral("checkAuthenticationCode")).isEmpty());
+        QCOMPARE(sentBy(first, QStringLiteral("checkAuthenticationCode")).size(), afterWrongCode ? 1 : 0);
+        QVERIFY(connectedSpy.isEmpty());
+        QVERIFY(probe.client());
+        QCOMPARE(probe.client()->id(), qrClient);
+    }
+
     // Answers still queued for a failed attempt act on nothing, and the next attempt
     // runs on its own client.
     void noStaleCallbackAfterAFailure()
