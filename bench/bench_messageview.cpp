@@ -316,6 +316,24 @@ void fillBrowser(QTextBrowser &browser, const QStringList &html)
     finishLayout(browser);
 }
 
+// A view in the conversation font at the top left of host.
+MessageView *conversationView(QWidget *host)
+{
+    auto *view = new MessageView(host);
+    view->setFont(conversationFont());
+    view->setGeometry(0, 0, ViewWidth, ViewHeight);
+    return view;
+}
+
+// A prepared browser to the right of the view in host.
+QTextBrowser *besideBrowser(QWidget *host, const QPixmap &image)
+{
+    auto *browser = new QTextBrowser(host);
+    browser->setGeometry(ViewWidth + 10, 0, ViewWidth, ViewHeight);
+    prepareBrowser(*browser, image);
+    return browser;
+}
+
 // ---- measuring
 
 double milliseconds(qint64 nanoseconds)
@@ -329,28 +347,42 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-long peakResidentKb()
+// A kilobyte figure of /proc/self/status, by its six-character field name.
+long statusKb(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
+        if (line.startsWith(field))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
 }
 
+long peakResidentKb()
+{
+    return statusKb("VmHWM:");
+}
+
 long residentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return statusKb("VmRSS:");
+}
+
+// Median time of 30 renders of widget into image, after one unmeasured render.
+double medianRenderMs(QWidget &widget, QImage &image)
+{
+    widget.render(&image);
+    std::vector<double> times;
+    for (int i = 0; i < 30; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        widget.render(&image);
+        times.push_back(milliseconds(timer.nsecsElapsed()));
     }
-    return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 void report(const char *what, double ours, double theirs, const char *unit)
@@ -376,16 +408,7 @@ Page pageOfView(MessageView &view)
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     view.setScrollValue(view.lineCount() / 2);
-    view.render(&image);
-    std::vector<double> times;
-    for (int i = 0; i < 30; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        view.render(&image);
-        times.push_back(milliseconds(timer.nsecsElapsed()));
-    }
-    std::sort(times.begin(), times.end());
-    result.paintMs = times[times.size() / 2];
+    result.paintMs = medianRenderMs(view, image);
 
     // A page is as many text rows as fit the view.
     const QFontMetrics metrics(conversationFont());
@@ -413,16 +436,7 @@ Page pageOfBrowser(QTextBrowser &browser)
     image.setDevicePixelRatio(1);
     QScrollBar *bar = browser.verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
-    browser.render(&image);
-    std::vector<double> times;
-    for (int i = 0; i < 30; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        browser.render(&image);
-        times.push_back(milliseconds(timer.nsecsElapsed()));
-    }
-    std::sort(times.begin(), times.end());
-    result.paintMs = times[times.size() / 2];
+    result.paintMs = medianRenderMs(browser, image);
 
     QElapsedTimer timer;
     timer.start();
@@ -438,6 +452,19 @@ Page pageOfBrowser(QTextBrowser &browser)
     return result;
 }
 
+// Prints the heap that fill leaves in use and the peak resident growth it
+// caused, after the freed memory has been handed back.
+template <typename Fill>
+void printGrowth(Fill fill)
+{
+    malloc_trim(0);
+    const size_t heap = heapInUse();
+    const long rss = residentKb();
+    fill();
+    const size_t used = heapInUse() - heap;
+    std::printf("%zu %ld\n", used, peakResidentKb() - rss);
+}
+
 // Child process: builds one of the two widgets with `count` messages and
 // prints the heap it holds and the peak resident growth.
 int memoryChild(const QString &which, int count)
@@ -448,18 +475,11 @@ int memoryChild(const QString &which, int count)
     host.resize(ViewWidth, ViewHeight);
     host.show();
     if (which == QLatin1String("view")) {
-        auto *view = new MessageView(&host);
-        view->setFont(conversationFont());
-        view->setGeometry(0, 0, ViewWidth, ViewHeight);
+        MessageView *view = conversationView(&host);
         view->show();
         view->insertText(QStringLiteral("warm up :)"), 1, true, QString());
         view->clear();
-        malloc_trim(0);
-        const size_t heap = heapInUse();
-        const long rss = residentKb();
-        fillView(*view, messages, image);
-        const size_t used = heapInUse() - heap;
-        std::printf("%zu %ld\n", used, peakResidentKb() - rss);
+        printGrowth([&] { fillView(*view, messages, image); });
     } else {
         const QStringList html = htmlMessages(messages);
         auto *browser = new QTextBrowser(&host);
@@ -469,12 +489,7 @@ int memoryChild(const QString &which, int count)
         browser->append(QStringLiteral("warm up <img src=\"emo:41\">"));
         finishLayout(*browser);
         browser->clear();
-        malloc_trim(0);
-        const size_t heap = heapInUse();
-        const long rss = residentKb();
-        fillBrowser(*browser, html);
-        const size_t used = heapInUse() - heap;
-        std::printf("%zu %ld\n", used, peakResidentKb() - rss);
+        printGrowth([&] { fillBrowser(*browser, html); });
     }
     std::fflush(stdout);
     return 0;
@@ -526,12 +541,8 @@ int main(int argc, char **argv)
         const std::vector<Message> warm = conversation(200);
         QWidget host;
         host.resize(ViewWidth * 2 + 10, ViewHeight);
-        auto *view = new MessageView(&host);
-        view->setFont(conversationFont());
-        view->setGeometry(0, 0, ViewWidth, ViewHeight);
-        auto *browser = new QTextBrowser(&host);
-        browser->setGeometry(ViewWidth + 10, 0, ViewWidth, ViewHeight);
-        prepareBrowser(*browser, image);
+        MessageView *view = conversationView(&host);
+        QTextBrowser *browser = besideBrowser(&host, image);
         host.show();
         fillView(*view, warm, image);
         fillBrowser(*browser, htmlMessages(warm));
@@ -551,12 +562,8 @@ int main(int argc, char **argv)
         QWidget host;
         host.resize(ViewWidth * 2 + 10, ViewHeight);
         host.show();
-        auto *view = new MessageView(&host);
-        view->setFont(conversationFont());
-        view->setGeometry(0, 0, ViewWidth, ViewHeight);
-        auto *browser = new QTextBrowser(&host);
-        browser->setGeometry(ViewWidth + 10, 0, ViewWidth, ViewHeight);
-        prepareBrowser(*browser, image);
+        MessageView *view = conversationView(&host);
+        QTextBrowser *browser = besideBrowser(&host, image);
         view->show();
         browser->show();
 
@@ -571,24 +578,19 @@ int main(int argc, char **argv)
         ok = ok && view->lineCount() > count;
 
         if (count == relayoutSize) {
-            timer.restart();
-            view->resize(NarrowWidth, ViewHeight);
-            const double oursNarrow = milliseconds(timer.nsecsElapsed());
-            timer.restart();
-            browser->resize(NarrowWidth, ViewHeight);
-            finishLayout(*browser);
-            const double theirsNarrow = milliseconds(timer.nsecsElapsed());
-            report(qPrintable(QStringLiteral("relayout %1 messages, %2 to %3 px").arg(count).arg(ViewWidth).arg(NarrowWidth)),
-                   oursNarrow, theirsNarrow, "ms");
-            timer.restart();
-            view->resize(ViewWidth, ViewHeight);
-            const double oursWide = milliseconds(timer.nsecsElapsed());
-            timer.restart();
-            browser->resize(ViewWidth, ViewHeight);
-            finishLayout(*browser);
-            const double theirsWide = milliseconds(timer.nsecsElapsed());
-            report(qPrintable(QStringLiteral("relayout %1 messages, %2 to %3 px").arg(count).arg(NarrowWidth).arg(ViewWidth)),
-                   oursWide, theirsWide, "ms");
+            auto relayout = [&](int from, int to) {
+                timer.restart();
+                view->resize(to, ViewHeight);
+                const double oursResized = milliseconds(timer.nsecsElapsed());
+                timer.restart();
+                browser->resize(to, ViewHeight);
+                finishLayout(*browser);
+                const double theirsResized = milliseconds(timer.nsecsElapsed());
+                report(qPrintable(QStringLiteral("relayout %1 messages, %2 to %3 px").arg(count).arg(from).arg(to)),
+                       oursResized, theirsResized, "ms");
+            };
+            relayout(ViewWidth, NarrowWidth);
+            relayout(NarrowWidth, ViewWidth);
         }
 
         const Page ourPage = pageOfView(*view);
