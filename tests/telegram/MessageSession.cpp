@@ -1,11 +1,6 @@
 #include "MessageSession.h"
 
-#include "foundation/Settings.h"
-#include "foundation/UserPaths.h"
-#include "telegram/TelegramConfig.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,39 +34,14 @@ QJsonObject MessageSession::groupChat(qint64 chatId, const QString &title, bool 
 }
 
 MessageSession::MessageSession(const FakeWorld &world)
-    : fake(FakeTelegram::instance())
+    : SignInFixture(world)
 {
-    fake.reset();
-    fake.setReceiveWaitLimit(50);
-    fake.setWorld(world);
-    Prompter::install(&prompter);
-
-    QDir().mkpath(UserPaths::configDirectory());
-    QFile file(TelegramConfig::configPath());
-    if (file.open(QIODevice::WriteOnly))
-        file.write("api_id = 12345678\napi_hash = 0123456789abcdef0123456789abcdef\n");
-    file.close();
-    Settings::setGroup(QStringLiteral("Settings"));
-    Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);
-    Settings::setRememberSession(false);
-    QDir(UserPaths::dataDirectory() + QStringLiteral("/tdlib")).removeRecursively();
-
-    connection = std::make_unique<TelegramConnection>();
-    probe = std::make_unique<TelegramConnectionProbe>(connection.get());
-}
-
-MessageSession::~MessageSession()
-{
-    connection.reset();
-    Prompter::install(nullptr);
 }
 
 bool MessageSession::signIn()
 {
     QSignalSpy connected(connection.get(), &TelegramConnection::connected);
-    prompter.answer(fake.world().code);
-    connection->start(false);
-    clientId = fake.lastClientId();
+    start();
     if (!QTest::qWaitFor([&] { return fake.authorizationState(clientId) == QLatin1String("authorizationStateReady"); }))
         return false;
     // Signed in once the account's contacts are loaded and published.

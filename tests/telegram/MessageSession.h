@@ -1,19 +1,14 @@
 #pragma once
 
-#include "ScriptedPrompter.h"
-#include "TelegramConnectionProbe.h"
-#include "faketd/FakeTelegram.h"
-#include "telegram/TelegramConnection.h"
+#include "SignInFixture.h"
 
 #include <QJsonObject>
 #include <QString>
 
-#include <memory>
-
 // A connection signed in to the fake Telegram, in a world with two contacts (Ben and
 // Cleo), a stranger (Dev), a group, a muted group and a channel. The model holds the
 // world's users, the account's own name and the three group chats.
-class MessageSession
+class MessageSession : public SignInFixture
 {
 public:
     static constexpr qint64 me = 1000;
@@ -31,14 +26,7 @@ public:
 
     // Resets the fake to the world and writes the credentials and the sign-in number.
     explicit MessageSession(const FakeWorld &world = MessageSession::world());
-    ~MessageSession();
 
     // Signs in; false when the account could not be brought to the signed-in state.
     bool signIn();
-
-    FakeTelegram &fake;
-    ScriptedPrompter prompter;
-    std::unique_ptr<TelegramConnection> connection;
-    std::unique_ptr<TelegramConnectionProbe> probe;
-    int clientId = 0;
 };

@@ -1,48 +1,16 @@
 #include "WorldSession.h"
 
-#include "foundation/Settings.h"
-#include "foundation/UserPaths.h"
-#include "telegram/TelegramConfig.h"
-
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 WorldSession::WorldSession(const FakeWorld &world)
-    : fake(FakeTelegram::instance())
+    : SignInFixture(world)
+    , log(std::make_unique<ConnectionLog>(connection.get()))
 {
-    fake.reset();
-    fake.setReceiveWaitLimit(50);
-    fake.setWorld(world);
-    Prompter::install(&prompter);
-
-    QDir().mkpath(UserPaths::configDirectory());
-    QFile file(TelegramConfig::configPath());
-    if (file.open(QIODevice::WriteOnly))
-        file.write("api_id = 12345678\napi_hash = 0123456789abcdef0123456789abcdef\n");
-    file.close();
-    Settings::setGroup(QStringLiteral("Settings"));
-    Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);
-    Settings::setRememberSession(false);
-    QDir(UserPaths::dataDirectory() + QStringLiteral("/tdlib")).removeRecursively();
-
-    connection = std::make_unique<TelegramConnection>();
-    probe = std::make_unique<TelegramConnectionProbe>(connection.get());
-    log = std::make_unique<ConnectionLog>(connection.get());
 }
 
 WorldSession::~WorldSession()
 {
     log.reset();
-    connection.reset();
-    Prompter::install(nullptr);
-}
-
-void WorldSession::start()
-{
-    prompter.answer(fake.world().code);
-    connection->start(false);
-    clientId = fake.lastClientId();
 }
 
 int WorldSession::connectedAt() const
