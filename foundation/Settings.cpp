@@ -18,23 +18,13 @@
 
 QString Settings::s_group = QStringLiteral("Settings");
 QColor Settings::s_tempColor;
+std::optional<QFont> Settings::s_tempFont;
 
 namespace {
 QString &systemFile()
 {
     static QString path = QStringLiteral("/usr/share/quillor/quillor.conf");
     return path;
-}
-
-std::optional<QFont> &tempFontStore()
-{
-    static std::optional<QFont> font;
-    return font;
-}
-
-void releaseTempFont()
-{
-    tempFontStore().reset();
 }
 
 const QString &noValue()
@@ -263,17 +253,21 @@ bool Settings::readEntrySkinFont(const QString &key)
     const QString value = readEntrySkin(key, noValue());
     if (value == noValue())
         return false;
-    std::optional<QFont> &store = tempFontStore();
-    if (!store.has_value())
+    // The font goes before the application does, not with the other statics.
+    if (!s_tempFont.has_value())
         qAddPostRoutine(releaseTempFont);
-    store = parseSkinFont(value);
+    s_tempFont = parseSkinFont(value);
     return true;
+}
+
+void Settings::releaseTempFont()
+{
+    s_tempFont.reset();
 }
 
 QFont Settings::tempFont()
 {
-    const std::optional<QFont> &store = tempFontStore();
-    return store.has_value() ? *store : QFont();
+    return s_tempFont.has_value() ? *s_tempFont : QFont();
 }
 
 QString Settings::readEntrySkinFile(const QString &relativePath)

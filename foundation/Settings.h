@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
+
 // The per-user settings file with the system-wide file behind it, and the skin
 // configuration lookups. Static functions only.
 class Settings
@@ -85,4 +87,6 @@ private:
 
     static QString s_group;
     static QColor s_tempColor;
+    static std::optional<QFont> s_tempFont;
+    static void releaseTempFont();
 };

@@ -67,6 +67,46 @@ private Q_SLOTS:
         QCOMPARE(paletteKeys, 39);
     }
 
+    // The values the default skin writes out are the program's own defaults; keys the
+    // program computes or only uses when a skin sets them stay "no".
+    void skinConfValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("border") << "BorderColor" << "1,72,178";
+        QTest::newRow("login text") << "TextLoginColor" << "51,51,51";
+        QTest::newRow("sky top") << "LoginSkyTopColor" << "154,215,239";
+        QTest::newRow("sky glow") << "LoginSkyGlowColor" << "108,204,241";
+        QTest::newRow("sky bottom") << "LoginSkyBottomColor" << "194,236,254";
+        QTest::newRow("login title") << "LoginTitleColor" << "29,47,127";
+        QTest::newRow("login link") << "LoginLinkColor" << "67,132,192";
+        QTest::newRow("banner background") << "BannerBackGroundColor" << "255,255,255";
+        QTest::newRow("notify text") << "NotifyTextColor" << "0,0,0";
+        QTest::newRow("notify link") << "NotifyLinkColor" << "0,0,255";
+        QTest::newRow("chat toolbar") << "ChatToolbarColor" << "no";
+        QTest::newRow("chat selection") << "ChatSelectionColor" << "no";
+        QTest::newRow("general colour") << "WGeneralColor" << "no";
+        for (const char *group : { "Active", "Inactive", "Disabled" }) {
+            for (const char *role : { "Base", "Light", "HighlightedText", "Midlight",
+                     "Background", "Button", "Dark", "Mid", "Shadow", "Highlight", "Text",
+                     "ButtonText", "Foreground" }) {
+                const QString key = QStringLiteral("W%1%2Color")
+                                        .arg(QLatin1String(group), QLatin1String(role));
+                QTest::newRow(qPrintable(key)) << key << "no";
+            }
+        }
+    }
+
+    void skinConfValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const SkinFile::Table table
+            = SkinFile::table(dataPath(QStringLiteral("skins/default/skin.conf")));
+        QVERIFY2(table.contains(key), qPrintable(key));
+        QCOMPARE(table.value(key), value);
+    }
+
     void xpImages_data()
     {
         QTest::addColumn<QString>("file");
