@@ -3,7 +3,9 @@
 #include "telegram/TdJson.h"
 #include "telegram/TdReceiver.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -120,6 +122,19 @@ void TdClient::dispatch(QByteArray json)
     ++dispatching;
     handle(object);
     --dispatching;
+    if (dispatching == 0 && deleteAfterDispatch) {
+        deleteAfterDispatch = false;
+        QCoreApplication::postEvent(this, new QDeferredDeleteEvent());
+    }
+}
+
+bool TdClient::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete && dispatching > 0) {
+        deleteAfterDispatch = true;
+        return true;
+    }
+    return QObject::event(event);
 }
 
 void TdClient::handle(const QJsonObject &object)

@@ -50,6 +50,11 @@ public:
 Q_SIGNALS:
     void update(QJsonObject update);
 
+protected:
+    // A deferred deletion that comes while an answer or update of this client is being
+    // handed out (a nested event loop in a callback) waits until that has returned.
+    bool event(QEvent *event) override;
+
 private Q_SLOTS:
     void dispatch(QByteArray json);
 
@@ -70,4 +75,5 @@ private:
     bool abandoned = false;
     bool shutDownDone = false;
     int dispatching = 0;
+    bool deleteAfterDispatch = false;
 };

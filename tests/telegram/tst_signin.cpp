@@ -621,6 +621,37 @@ private Q_SLOTS:
         QVERIFY(prompter.boxes.isEmpty());
     }
 
+    // Telegram ends the session while the wrong-code box is open inside the client's
+    // own answer: the client is given up, but it lives until that answer has returned.
+    void sessionClosedWhileItsAnswerShowsABox()
+    {
+        TelegramConnection connection;
+        TelegramConnectionProbe probe(&connection);
+        QSignalSpy connectedSpy(&connection, &TelegramConnection::connected);
+        bool endedInsideTheBox = false;
+        bool deletedInsideTheBox = true;
+        prompter.whileShowingBox = [&] {
+            fake.setAuthorizationState(fake.lastClientId(), state(QStringLiteral("authorizationStateClosed")));
+            endedInsideTheBox = ScriptedPrompter::runNestedLoopUntil([&] { return connectedSpy.size() == 1; });
+            // The box's event loop goes on for a while; deferred deletions run in it.
+            deletedInsideTheBox = ScriptedPrompter::runNestedLoopUntil([&] { return !probe.retiring(); }, 300);
+        };
+        prompter.answer(QStringLiteral("11111"));
+        prompter.answer(fake.world().code);
+        connection.start(false);
+        const int id = fake.lastClientId();
+
+        QTRY_VERIFY(endedInsideTheBox);
+        QVERIFY(!deletedInsideTheBox);
+        QTRY_VERIFY(!probe.retiring());
+        QCOMPARE(connectedSpy.size(), 1);
+        QCOMPARE(connectedSpy.first().first().toBool(), false);
+        QCOMPARE(boxTexts(), QStringList{"The code is not correct. Try again."});
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(sentBy(id, QStringLiteral("checkAuthenticationCode")).size(), 1);
+        QVERIFY(!probe.client());
+    }
+
     // A step of an attempt that was replaced before it ran asks nothing of the new one:
     // the code dialog deferred behind its update, and the retry after a wrong code.
     void signInStepOfAReplacedAttempt_data()
