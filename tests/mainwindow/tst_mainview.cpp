@@ -180,6 +180,84 @@ private Q_SLOTS:
         QVERIFY(!view.idleDetector->isActive());
     }
 
+    // Every sender-to-slot connection the view makes, each to its own receiver slot.
+    // Disconnecting succeeds only for a connection that exists exactly so, so a row
+    // that is missing or goes to a neighbouring slot fails here. The three rows whose
+    // receivers are functions are covered by the warning and idle-detector tests.
+    void wiring()
+    {
+        MainView view;
+        MainView *v = &view;
+        TelegramConnection *c = view.connection;
+        ContactList *l = view.contactList;
+        MyStatus *s = view.myStatus;
+        LoginView *f = view.loginView;
+        IdleDetector *i = view.idleDetector;
+        const QList<std::pair<int, std::function<bool()>>> rows = {
+            {1, [&]() { return QObject::disconnect(c, &TelegramConnection::connected, v, &MainView::onConnected); }},
+            {2, [&]() { return QObject::disconnect(c, &TelegramConnection::newPublicName, s, &MyStatus::setName); }},
+            {3, [&]() { return QObject::disconnect(c, &TelegramConnection::statusChanged, s, &MyStatus::showStatus); }},
+            {4, [&]() { return QObject::disconnect(c, &TelegramConnection::newUser, l, &ContactList::newUser); }},
+            {5, [&]() { return QObject::disconnect(c, &TelegramConnection::changeStateUser, l, &ContactList::changeStateUser); }},
+            {6, [&]() { return QObject::disconnect(c, &TelegramConnection::remStateUser, l, &ContactList::remStateUser); }},
+            {7, [&]() { return QObject::disconnect(c, &TelegramConnection::addStateUser, l, &ContactList::addStateUser); }},
+            {8, [&]() { return QObject::disconnect(s, &MyStatus::setStatus, c, &TelegramConnection::setStatus); }},
+            {9, [&]() { return QObject::disconnect(l, &ContactList::block, c, &TelegramConnection::block); }},
+            {10, [&]() { return QObject::disconnect(l, &ContactList::unblock, c, &TelegramConnection::unblock); }},
+            {11, [&]() { return QObject::disconnect(l, &ContactList::remUser, c, &TelegramConnection::remUser); }},
+            {12, [&]() { return QObject::disconnect(l, &ContactList::deleteChat, c, &TelegramConnection::deleteChat); }},
+            {13, [&]() { return QObject::disconnect(l, &ContactList::addContactRequested, v, &MainView::addContactDialog); }},
+            {14, [&]() { return QObject::disconnect(l, &ContactList::optionsRequested, v, &MainView::optionsRequested); }},
+            {15, [&]() { return QObject::disconnect(l, &ContactList::leaveChat, c, &TelegramConnection::leaveChat); }},
+            {16, [&]() { return QObject::disconnect(c, &TelegramConnection::chatReadOnly, l, &ContactList::setReadOnly); }},
+            {17, [&]() { return QObject::disconnect(f, &LoginView::connectRequested, v, &MainView::connectToTelegram); }},
+            {18, [&]() { return QObject::disconnect(f, &LoginView::connectQrRequested, v, &MainView::connectWithQr); }},
+            {19, [&]() { return QObject::disconnect(v, &MainView::loadLanguage, f, &LoginView::loadLanguage); }},
+            {20, [&]() { return QObject::disconnect(v, &MainView::loadLanguage, s, &MyStatus::loadLanguage); }},
+            {21, [&]() { return QObject::disconnect(v, &MainView::loadLanguage, l, &ContactList::loadLanguage); }},
+            {22, [&]() { return QObject::disconnect(c, &TelegramConnection::newMessage, l, &ContactList::newMessage); }},
+            {23, [&]() { return QObject::disconnect(l, &ContactList::requestFile, c, &TelegramConnection::downloadFile); }},
+            {24, [&]() { return QObject::disconnect(c, &TelegramConnection::fileReady, l, &ContactList::fileReady); }},
+            {25, [&]() { return QObject::disconnect(c, &TelegramConnection::messageFailed, l, &ContactList::messageFailed); }},
+            {26, [&]() { return QObject::disconnect(c, &TelegramConnection::messageEdited, l, &ContactList::messageEdited); }},
+            {27, [&]() { return QObject::disconnect(c, &TelegramConnection::messagesDeleted, l, &ContactList::messagesDeleted); }},
+            {28, [&]() { return QObject::disconnect(c, &TelegramConnection::messageIdChanged, l, &ContactList::messageIdChanged); }},
+            {29, [&]() { return QObject::disconnect(l, &ContactList::sendMessage, c, &TelegramConnection::sendMessage); }},
+            {30, [&]() { return QObject::disconnect(l, &ContactList::requestHistory, c, &TelegramConnection::loadHistory); }},
+            {31, [&]() { return QObject::disconnect(c, &TelegramConnection::history, l, &ContactList::history); }},
+            {32, [&]() { return QObject::disconnect(c, &TelegramConnection::olderHistory, l, &ContactList::olderHistory); }},
+            {33, [&]() { return QObject::disconnect(l, &ContactList::requestOlder, c, &TelegramConnection::loadOlderHistory); }},
+            {34, [&]() { return QObject::disconnect(l, &ContactList::requestDraft, c, &TelegramConnection::requestDraft); }},
+            {35, [&]() { return QObject::disconnect(l, &ContactList::requestBio, c, &TelegramConnection::requestBio); }},
+            {36, [&]() { return QObject::disconnect(c, &TelegramConnection::bioChanged, l, &ContactList::bioChanged); }},
+            {37, [&]() { return QObject::disconnect(l, &ContactList::requestGroupInfo, c, &TelegramConnection::requestGroupInfo); }},
+            {38, [&]() { return QObject::disconnect(c, &TelegramConnection::membersChanged, l, &ContactList::membersChanged); }},
+            {39, [&]() { return QObject::disconnect(c, &TelegramConnection::lastSeenChanged, l, &ContactList::lastSeenChanged); }},
+            {40, [&]() { return QObject::disconnect(c, &TelegramConnection::onlineMembersChanged, l, &ContactList::onlineMembersChanged); }},
+            {41, [&]() { return QObject::disconnect(c, &TelegramConnection::commandsChanged, l, &ContactList::commandsChanged); }},
+            {42, [&]() { return QObject::disconnect(l, &ContactList::requestDeleteOptions, c, &TelegramConnection::requestDeleteOptions); }},
+            {43, [&]() { return QObject::disconnect(c, &TelegramConnection::deleteOptions, l, &ContactList::deleteOptions); }},
+            {44, [&]() { return QObject::disconnect(l, &ContactList::deleteMessage, c, &TelegramConnection::deleteMessage); }},
+            {45, [&]() { return QObject::disconnect(l, &ContactList::draft, c, &TelegramConnection::saveDraft); }},
+            {46, [&]() { return QObject::disconnect(c, &TelegramConnection::draftChanged, l, &ContactList::draftChanged); }},
+            {47, [&]() { return QObject::disconnect(c, &TelegramConnection::groupsChanged, l, &ContactList::regroup); }},
+            {48, [&]() { return QObject::disconnect(c, &TelegramConnection::groupChat, l, &ContactList::telegramGroup); }},
+            {49, [&]() { return QObject::disconnect(c, &TelegramConnection::channelChat, l, &ContactList::setChannel); }},
+            {50, [&]() { return QObject::disconnect(c, &TelegramConnection::groupChatUnread, l, &ContactList::groupUnread); }},
+            {51, [&]() { return QObject::disconnect(c, &TelegramConnection::unreadChanged, l, &ContactList::unreadChanged); }},
+            {52, [&]() { return QObject::disconnect(l, &ContactList::chatOpened, c, &TelegramConnection::chatOpened); }},
+            {53, [&]() { return QObject::disconnect(l, &ContactList::chatClosed, c, &TelegramConnection::chatClosed); }},
+            {54, [&]() { return QObject::disconnect(l, &ContactList::markRead, c, &TelegramConnection::markRead); }},
+            {56, [&]() { return QObject::disconnect(s, &MyStatus::personalSettings, v, &MainView::personalSettingsDialog); }},
+            {58, [&]() { return QObject::disconnect(i, &IdleDetector::away, c, &TelegramConnection::setAway); }},
+            {60, [&]() { return QObject::disconnect(c, &TelegramConnection::typing, l, &ContactList::typing); }},
+            {61, [&]() { return QObject::disconnect(l, &ContactList::userTyping, c, &TelegramConnection::sendTyping); }},
+        };
+        QCOMPARE(rows.size(), 58);
+        for (const auto &row : rows)
+            QVERIFY2(row.second(), qPrintable(QStringLiteral("connection %1 is not made").arg(row.first)));
+    }
+
     void contactListArea_data()
     {
         QTest::addColumn<int>("height");
