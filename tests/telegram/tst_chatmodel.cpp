@@ -2,6 +2,7 @@
 
 #include "ConnectionLog.h"
 #include "TelegramConnectionProbe.h"
+#include "TestJson.h"
 #include "faketd/FakeChats.h"
 #include "faketd/FakeWorld.h"
 #include "telegram/TelegramConnection.h"
@@ -16,15 +17,6 @@ namespace {
 const qint64 weekendId = -1000000003001LL; // supergroup 3001
 const qint64 newsId = -1000000003002LL;    // channel 3002, main list
 const qint64 archivedNewsId = -1000000003004LL; // channel 3004, archive list
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("bad test JSON: %s in %s", qPrintable(error.errorString()), json.constData());
-    return document.object();
-}
 
 QJsonObject userUpdate(const QJsonObject &user)
 {
@@ -89,7 +81,7 @@ struct Model
 
         QJsonObject cleo = FakeChats::privateChat(1002, QStringLiteral("Cleo Sample"), inList("chatListMain", "60"));
         cleo.insert(QStringLiteral("draft_message"),
-                    parse(R"({"@type":"draftMessage","date":1,"input_message_text":{"@type":"inputMessageText",
+                    TestJson::parse(R"({"@type":"draftMessage","date":1,"input_message_text":{"@type":"inputMessageText",
                              "text":{"@type":"formattedText","text":"half typed","entities":[]}}})"));
         for (const QJsonObject &chat :
              {FakeChats::privateChat(1001, QStringLiteral("Ben Example"), inList("chatListMain", "90")), cleo,
@@ -472,7 +464,7 @@ private Q_SLOTS:
 
         Model model;
         model.probe.setSignedIn(signedIn);
-        model.probe.update(parse(update));
+        model.probe.update(TestJson::parse(update));
         QCOMPARE(model.log.entries, expected);
         QCOMPARE(model.fact(fact), value);
         QCOMPARE(model.probe.groupsScheduled(), scheduled);
@@ -519,7 +511,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         Model model;
         if (!user.isEmpty())
-            model.probe.update(userUpdate(parse(user)));
+            model.probe.update(userUpdate(TestJson::parse(user)));
         QCOMPARE(model.probe.userName(42), name);
     }
 
@@ -542,7 +534,7 @@ private Q_SLOTS:
         QFETCH(QString, chatTitle);
         QFETCH(QString, title);
         Model model;
-        model.probe.update(userUpdate(parse(user)));
+        model.probe.update(userUpdate(TestJson::parse(user)));
         if (chatTitle != QLatin1String("<none>"))
             model.probe.update(newChat(FakeChats::privateChat(42, chatTitle, inList("chatListMain", "1"))));
         QCOMPARE(model.probe.privateChatTitle(42), title);
@@ -564,7 +556,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, status);
         QFETCH(uint, code);
-        QCOMPARE(TelegramConnectionProbe::mapStatus(parse(status)), code);
+        QCOMPARE(TelegramConnectionProbe::mapStatus(TestJson::parse(status)), code);
     }
 
     void readPositions_data()
@@ -662,14 +654,14 @@ private Q_SLOTS:
                                         inList("chatListMain", "1"));
         chat.remove(QStringLiteral("permissions"));
         if (!permissions.isEmpty())
-            chat.insert(QStringLiteral("permissions"), parse(permissions));
+            chat.insert(QStringLiteral("permissions"), TestJson::parse(permissions));
         model.probe.update(newChat(chat));
         if (!status.isEmpty()) {
             const bool basic = kind == QLatin1String("basic");
             model.probe.update(QJsonObject{
                 {QStringLiteral("@type"), basic ? QStringLiteral("updateBasicGroup") : QStringLiteral("updateSupergroup")},
                 {basic ? QStringLiteral("basic_group") : QStringLiteral("supergroup"),
-                 QJsonObject{{QStringLiteral("id"), basic ? 2042 : 4242}, {QStringLiteral("status"), parse(status)}}}});
+                 QJsonObject{{QStringLiteral("id"), basic ? 2042 : 4242}, {QStringLiteral("status"), TestJson::parse(status)}}}});
         }
         QCOMPARE(model.probe.canSend(chatId), allowed);
     }

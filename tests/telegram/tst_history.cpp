@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "MessageSession.h"
+#include "TestJson.h"
 #include "faketd/FakeMessages.h"
 
 #include <QFile>
@@ -15,12 +16,6 @@ namespace {
 using S = MessageSession;
 
 const qint64 step = 1 << 20;
-
-QByteArray compact(const QJsonValue &value)
-{
-    return value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
-                            : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
-}
 
 // Message number n of a chat: id n * 2^20, dated 1700000000 + n; even numbers are the
 // account's own, odd ones Cleo's.
@@ -95,7 +90,7 @@ class TestHistory : public QObject
             QCOMPARE(record.value("saliente").toBool(), mine);
             QCOMPARE(record.value("editado").toBool(), false);
             QCOMPARE(record.value("fecha").toDouble(), 1700000000.0 + n);
-            QCOMPARE(compact(record.value("media")), QByteArray("{}"));
+            QCOMPARE(TestJson::compact(record.value("media")), QByteArray("{}"));
         }
     }
 
@@ -172,8 +167,8 @@ private Q_SLOTS:
         QCOMPARE(requestedFrom(), (QList<qint64>{0, 181 * step, 162 * step, 143 * step, 124 * step, 105 * step}));
         QCOMPARE(session->probe->lastMessageIds().value(S::group), 200 * step);
         connection()->markRead(QString::number(S::group));
-        QCOMPARE(compact(session->fake.waitForRequest("viewMessages").value("message_ids")),
-                 compact(QJsonArray{200 * step}));
+        QCOMPARE(TestJson::compact(session->fake.waitForRequest("viewMessages").value("message_ids")),
+                 TestJson::compact(QJsonArray{200 * step}));
     }
 
     void shortChats_data()
@@ -228,8 +223,8 @@ private Q_SLOTS:
         QCOMPARE(session->fake.requests("createPrivateChat").first().value("force").toBool(), false);
         QCOMPARE(session->fake.requests("getChatHistory").first().value("chat_id").toInteger(), S::ben);
         QCOMPARE(history.first().at(0).toString(), QStringLiteral("1001"));
-        QCOMPARE(compact(history.first().at(1).toJsonArray()),
-                 compact(QJsonDocument::fromJson(R"j([
+        QCOMPARE(TestJson::compact(history.first().at(1).toJsonArray()),
+                 TestJson::compact(QJsonDocument::fromJson(R"j([
                      {"id":1048576,"nombre":"Ben Example","texto":"hi","saliente":false,"editado":false,
                       "fecha":1700000001,"media":{}},
                      {"id":3145728,"nombre":"Ada Test","texto":"hello","saliente":true,"editado":false,
@@ -268,8 +263,8 @@ private Q_SLOTS:
         QSignalSpy history(connection(), &TelegramConnection::history);
         connection()->loadHistory(QString::number(S::group));
         QTRY_COMPARE(history.size(), 1);
-        QCOMPARE(compact(history.first().at(1).toJsonArray()),
-                 compact(QJsonDocument::fromJson(R"j([
+        QCOMPARE(TestJson::compact(history.first().at(1).toJsonArray()),
+                 TestJson::compact(QJsonDocument::fromJson(R"j([
                      {"id":7340032,"nombre":"Ada Test","texto":"[Photo] trip","saliente":true,"editado":true,
                       "fecha":1700000500,
                       "media":{"caption":"trip","kind":"photo","width":1280,"height":960,"fileId":31,"fullFileId":31,

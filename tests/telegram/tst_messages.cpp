@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "MessageSession.h"
+#include "TestJson.h"
 #include "faketd/FakeMessages.h"
 
 #include <QFile>
@@ -26,12 +27,6 @@ QJsonObject typed(const QString &type, const QJsonObject &fields)
     QJsonObject object = fields;
     object.insert("@type", type);
     return object;
-}
-
-QByteArray compact(const QJsonValue &value)
-{
-    return value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
-                            : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
 }
 
 }
@@ -172,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(args.at(5).toLongLong(), id);
         QCOMPARE(args.at(6).toLongLong(), 1700000123);
         QCOMPARE(args.at(7).toBool(), notify);
-        QCOMPARE(compact(args.at(8).toJsonObject()), compact(TelegramConnection::messageMedia(message)));
+        QCOMPARE(TestJson::compact(args.at(8).toJsonObject()), TestJson::compact(TelegramConnection::messageMedia(message)));
     }
 
     void albumReachesTheWindow()
@@ -317,8 +312,8 @@ private Q_SLOTS:
         const QJsonObject content = request.value("input_message_content").toObject();
         QCOMPARE(content.value("@type").toString(), QStringLiteral("inputMessageText"));
         QCOMPARE(content.value("clear_draft").toBool(), true);
-        QCOMPARE(compact(content.value("text")),
-                 compact(QJsonDocument::fromJson(R"j({"@type":"formattedText","text":"see x\nprint(1)","entities":[
+        QCOMPARE(TestJson::compact(content.value("text")),
+                 TestJson::compact(QJsonDocument::fromJson(R"j({"@type":"formattedText","text":"see x\nprint(1)","entities":[
                      {"@type":"textEntity","offset":4,"length":1,"type":{"@type":"textEntityTypeCode"}},
                      {"@type":"textEntity","offset":6,"length":8,
                       "type":{"@type":"textEntityTypePreCode","language":"py"}}]})j")
@@ -363,7 +358,7 @@ private Q_SLOTS:
             // Read marks go up to the message as it is now numbered.
             connection()->markRead(id);
             const QJsonObject view = session->fake.waitForRequest("viewMessages");
-            QCOMPARE(compact(view.value("message_ids")), compact(QJsonArray{finalId}));
+            QCOMPARE(TestJson::compact(view.value("message_ids")), TestJson::compact(QJsonArray{finalId}));
         } else {
             QCOMPARE(renumbered.size(), 0);
             QCOMPARE(failed.size(), 1);
@@ -468,7 +463,7 @@ private Q_SLOTS:
         QCOMPARE(deleted.size(), signalled ? 1 : 0);
         if (signalled) {
             QCOMPARE(deleted.first().at(0).toString(), QString::number(chat));
-            QCOMPARE(compact(deleted.first().at(1).toJsonArray()), compact(QJsonArray{3 * step, 7 * step}));
+            QCOMPARE(TestJson::compact(deleted.first().at(1).toJsonArray()), TestJson::compact(QJsonArray{3 * step, 7 * step}));
         }
     }
 
@@ -616,7 +611,7 @@ private Q_SLOTS:
                 QJsonObject fields = request;
                 fields.remove("@extra");
                 fields.remove("@client_id");
-                sent.append(QString::fromUtf8(compact(fields)));
+                sent.append(QString::fromUtf8(TestJson::compact(fields)));
             }
         }
         QCOMPARE(sent, (QStringList{
@@ -662,8 +657,8 @@ private Q_SLOTS:
         const QList<QJsonObject> requests = session->fake.requests("setChatDraftMessage");
         QCOMPARE(requests.size(), 2);
         // Plain text, code marks and all.
-        QCOMPARE(compact(requests.at(0).value("draft_message")),
-                 compact(QJsonDocument::fromJson(R"j({"@type":"draftMessage","input_message_text":{
+        QCOMPARE(TestJson::compact(requests.at(0).value("draft_message")),
+                 TestJson::compact(QJsonDocument::fromJson(R"j({"@type":"draftMessage","input_message_text":{
                      "@type":"inputMessageText","text":{"@type":"formattedText","text":"see `you`"}}})j")
                              .object()));
         QVERIFY(requests.at(1).contains("draft_message"));

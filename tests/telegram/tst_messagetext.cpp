@@ -1,25 +1,12 @@
 #include "support/TestMain.h"
 
+#include "TestJson.h"
 #include "telegram/TelegramConnection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (!document.isObject())
-        qFatal("bad test JSON: %s in %s", qPrintable(error.errorString()), json.constData());
-    return document.object();
-}
-
-QByteArray compact(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 QJsonObject file(int id, const QString &path = QString())
 {
@@ -176,7 +163,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, summary);
-        QCOMPARE(TelegramConnection::messageText(parse(content)), summary);
+        QCOMPARE(TelegramConnection::messageText(TestJson::parse(content)), summary);
     }
 
     void messageMedia_data()
@@ -265,9 +252,9 @@ private Q_SLOTS:
             << moving("animation", thumbnail("thumbnailFormatWebm", file(21)), file(22)) << QByteArray("{}");
 
         QTest::newRow("text has no media")
-            << withContent(parse(R"j({"@type":"messageText","text":{"text":"hi"}})j"), "5") << QByteArray("{}");
+            << withContent(TestJson::parse(R"j({"@type":"messageText","text":{"text":"hi"}})j"), "5") << QByteArray("{}");
         QTest::newRow("document with a caption in an album has no media")
-            << withContent(parse(R"j({"@type":"messageDocument","caption":{"text":"doc"}})j"), "5")
+            << withContent(TestJson::parse(R"j({"@type":"messageDocument","caption":{"text":"doc"}})j"), "5")
             << QByteArray("{}");
         QTest::newRow("no content") << QJsonObject{{"media_album_id", "5"}} << QByteArray("{}");
     }
@@ -277,11 +264,11 @@ private Q_SLOTS:
         QFETCH(QJsonObject, message);
         QFETCH(QByteArray, descriptor);
         const QJsonObject media = TelegramConnection::messageMedia(message);
-        QCOMPARE(compact(media), compact(parse(descriptor)));
+        QCOMPARE(TestJson::compact(media), TestJson::compact(TestJson::parse(descriptor)));
         // The content alone gives the same descriptor without the album.
         QJsonObject withoutAlbum = media;
         withoutAlbum.remove("album");
-        QCOMPARE(compact(TelegramConnection::mediaOf(message.value("content").toObject())), compact(withoutAlbum));
+        QCOMPARE(TestJson::compact(TelegramConnection::mediaOf(message.value("content").toObject())), TestJson::compact(withoutAlbum));
     }
 
     void bioText_data()
@@ -299,7 +286,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, fullInfo);
         QFETCH(QString, bio);
-        QCOMPARE(TelegramConnection::bioText(parse(fullInfo)), bio);
+        QCOMPARE(TelegramConnection::bioText(TestJson::parse(fullInfo)), bio);
     }
 
     void usernameOf_data()
@@ -318,7 +305,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, user);
         QFETCH(QString, username);
-        QCOMPARE(TelegramConnection::usernameOf(parse(user)), username);
+        QCOMPARE(TelegramConnection::usernameOf(TestJson::parse(user)), username);
     }
 
     void commandList_data()
@@ -350,8 +337,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, botCommands);
         QFETCH(QByteArray, records);
         const QHash<qint64, QString> usernames{{501, "alphabot"}, {502, "betabot"}, {503, ""}};
-        const QJsonArray result = TelegramConnection::commandList(parse(botCommands).value("list").toArray(), usernames);
-        QCOMPARE(compact(QJsonObject{{"list", result}}), compact(parse(records)));
+        const QJsonArray result = TelegramConnection::commandList(TestJson::parse(botCommands).value("list").toArray(), usernames);
+        QCOMPARE(TestJson::compact(QJsonObject{{"list", result}}), TestJson::compact(TestJson::parse(records)));
     }
 };
 

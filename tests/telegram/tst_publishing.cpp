@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "ConnectionLog.h"
+#include "TestJson.h"
 #include "WorldSession.h"
 #include "faketd/FakeChats.h"
 #include "faketd/FakeRequest.h"
@@ -14,11 +15,6 @@
 namespace {
 
 const QString archivedNews = QStringLiteral("-1000000003004");
-
-QJsonObject parse(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
 
 QJsonObject readInbox(qint64 chatId, int count)
 {
@@ -495,9 +491,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, folder);
         QFETCH(QString, name);
         QFETCH(bool, includes42);
-        QCOMPARE(folderName(parse(folder)), name);
-        QCOMPARE(containsChatId(parse(folder), QStringLiteral("included_chat_ids"), 42), includes42);
-        QVERIFY(!containsChatId(parse(folder), QStringLiteral("excluded_chat_ids"), 42));
+        QCOMPARE(folderName(TestJson::parse(folder)), name);
+        QCOMPARE(containsChatId(TestJson::parse(folder), QStringLiteral("included_chat_ids"), 42), includes42);
+        QVERIFY(!containsChatId(TestJson::parse(folder), QStringLiteral("excluded_chat_ids"), 42));
     }
 };
 
