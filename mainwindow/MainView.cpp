@@ -2,6 +2,7 @@
 
 #include "contacts/ContactList.h"
 #include "contacts/Notification.h"
+#include "foundation/CornerShade.h"
 #include "foundation/Settings.h"
 #include "mainwindow/IdleDetector.h"
 #include "mainwindow/LoginView.h"
@@ -31,13 +32,6 @@ void warn(QWidget *parent, const QString &text)
     box->setTextFormat(Qt::PlainText);
     box->exec();
     delete box;
-}
-
-QColor shade(const QColor &border, const QColor &background, double fr, double fg, double fb)
-{
-    return QColor(int(border.red() + (background.red() - border.red()) * fr + 0.5),
-                  int(border.green() + (background.green() - border.green()) * fg + 0.5),
-                  int(border.blue() + (background.blue() - border.blue()) * fb + 0.5));
 }
 }
 
@@ -278,20 +272,15 @@ void MainView::paintEvent(QPaintEvent *)
     if (!signedIn)
         return;
 
-    struct Level
-    {
-        double r, g, b;
-        QList<QPoint> pixels;
+    const QList<QPoint> levelPixels[] = {
+        {{3, 8}, {7, 4}},
+        {{3, 7}, {6, 4}},
+        {{4, 5}},
+        {{3, 6}, {5, 4}},
     };
-    const Level levels[] = {
-        {0.807087, 0.819672, 0.792208, {{3, 8}, {7, 4}}},
-        {0.610236, 0.595628, 0.688312, {{3, 7}, {6, 4}}},
-        {0.385827, 0.415301, 0.467532, {{4, 5}}},
-        {0.188976, 0.191257, 0.25974, {{3, 6}, {5, 4}}},
-    };
-    for (const Level &level : levels) {
-        p.setPen(shade(border, background, level.r, level.g, level.b));
-        for (const QPoint &pt : level.pixels)
+    for (int level = 1; level <= 4; ++level) {
+        p.setPen(CornerShade::of(level, border, background));
+        for (const QPoint &pt : levelPixels[level - 1])
             drawCorners(&p, pt.x(), pt.y() - 1);
     }
     p.setPen(border);
