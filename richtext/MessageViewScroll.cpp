@@ -1,0 +1,258 @@
+#include "richtext/MessageView.h"
+
+#include "richtext/MessageViewPrivate.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+using namespace MessageViewPrivate;
+
+bool MessageView::atEnd() const
+{
+    return scrollBarHidden || scrollBar->value() >= scrollBar->maximum();
+}
+
+int MessageView::scrollValue() const
+{
+    return scrollBar->value();
+}
+
+void MessageView::setScrollValue(int index)
+{
+    if (!scrollBarHidden)
+        scrollBar->setValue(std::min(index, scrollBar->maximum()));
+    update();
+}
+
+void MessageView::scrollToEnd()
+{
+    if (!scrollBarHidden)
+        scrollBar->setValue(scrollBar->maximum());
+    update();
+}
+
+void MessageView::freezeScroll(bool frozen)
+{
+    scrollFrozen = frozen;
+    if (frozen)
+        return;
+    setScroll();
+    fitWidth();
+    topLine = scrollBar->value();
+    update();
+}
+
+void MessageView::followDrag()
+{
+    if (draggingHandle)
+        scrollBar->setValue(dragValue());
+}
+
+void MessageView::setScroll()
+{
+    if (scrollFrozen)
+        return;
+    const int h = height();
+    if (contentHeight <= h) {
+        if (!scrollBarHidden)
+            scrollBar->hide();
+        scrollBarHidden = true;
+        scrollBar->setRange(0, 0);
+        topLine = 0;
+        return;
+    }
+    if (scrollBarHidden)
+        scrollBar->show();
+    scrollBarHidden = false;
+    int maximum = 1;
+    const int count = visualLines.size();
+    if (count >= 2) {
+        int lo = 1;
+        int hi = count;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (contentHeight - visualLines.at(mid).y >= h)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        maximum = lo;
+    }
+    scrollBar->setMaximum(maximum);
+    const int barWidth = scrollBar->sizeHint().width();
+    scrollBar->setGeometry(width() - barWidth, 0, barWidth, h);
+}
+
+void MessageView::scrollChange(int value)
+{
+    topLine = value;
+    update();
+    Q_EMIT scrolled(atEnd());
+    if (value == 0 && !scrollBarHidden)
+        Q_EMIT reachedTop();
+}
+
+void MessageView::relayout()
+{
+    if (scrollFrozen)
+        return;
+    const Anchor anchor = topAnchor();
+    setScroll();
+    fitWidth();
+    restoreAnchor(anchor);
+    update();
+}
+
+void MessageView::resizeEvent(QResizeEvent *)
+{
+    relayout();
+}
+
+MessageView::Anchor MessageView::topAnchor() const
+{
+    Anchor anchor;
+    anchor.wasAtEnd = atEnd();
+    const int v = scrollBar->value();
+    if (v < 0 || v >= visualLines.size() || anchor.wasAtEnd)
+        return anchor;
+    const VisualLine &row = visualLines.at(v);
+    anchor.line = row.line;
+    if (row.line->image.isNull() && row.line->rows.isEmpty()) {
+        anchor.offset = row.start;
+    } else {
+        anchor.row = v - row.line->firstVisual;
+        anchor.rowCount = linesOf(row.line);
+    }
+    return anchor;
+}
+
+void MessageView::restoreAnchor(const Anchor &anchor)
+{
+    if (scrollBarHidden)
+        return;
+    if (anchor.wasAtEnd || !anchor.line) {
+        scrollBar->setValue(scrollBar->maximum());
+        return;
+    }
+    const RealLine *line = anchor.line;
+    const int a = line->firstVisual;
+    const int m = linesOf(line);
+    int target;
+    if (!line->image.isNull() || !line->rows.isEmpty()) {
+        target = a + std::min(m - 1, (m * anchor.row + anchor.rowCount / 2) / anchor.rowCount);
+    } else {
+        target = a;
+        for (int i = a; i < a + m && i < visualLines.size(); ++i) {
+            if (visualLines.at(i).line == line && visualLines.at(i).start <= anchor.offset)
+                target = i;
+        }
+    }
+    scrollBar->setValue(std::min(target, scrollBar->maximum()));
+    topLine = scrollBar->value();
+}
+
+QRect MessageView::scrollBarPart(QStyle::SubControl part) const
+{
+    QStyleOptionSlider option;
+    option.initFrom(scrollBar);
+    option.orientation = Qt::Vertical;
+    option.minimum = scrollBar->minimum();
+    option.maximum = scrollBar->maximum();
+    option.sliderPosition = scrollBar->value();
+    option.sliderValue = scrollBar->value();
+    option.pageStep = scrollBar->pageStep();
+    option.singleStep = scrollBar->singleStep();
+    option.upsideDown = false;
+    return scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, scrollBar);
+}
+
+QRect MessageView::handleRect() const
+{
+    return scrollBarPart(QStyle::SC_ScrollBarSlider);
+}
+
+int MessageView::handleTravel() const
+{
+    const QRect groove = scrollBarPart(QStyle::SC_ScrollBarGroove);
+    return std::max(groove.height() - handleRect().height(), 1);
+}
+
+int MessageView::dragValue() const
+{
+    const QRect groove = scrollBarPart(QStyle::SC_ScrollBarGroove);
+    const int minimum = scrollBar->minimum();
+    const int maximum = scrollBar->maximum();
+    const int handle = handleRect().height();
+    const double value = minimum
+                         + double(maximum - minimum) * double(dragY - groove.top() - handle / 2)
+                               / double(handleTravel());
+    const long long rounded = std::llround(value);
+    return int(std::clamp<long long>(rounded, minimum, maximum));
+}
+
+bool MessageView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != scrollBar)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton
+            && handleRect().contains(mouse->position().toPoint())) {
+            draggingHandle = true;
+            dragY = int(mouse->position().y());
+            scrollBar->setSliderDown(true);
+            scrollBar->setValue(dragValue());
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (draggingHandle) {
+            dragY = int(static_cast<QMouseEvent *>(event)->position().y());
+            scrollBar->setValue(dragValue());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (draggingHandle) {
+            draggingHandle = false;
+            scrollBar->setSliderDown(false);
+            return true;
+        }
+        break;
+    case QEvent::Enter:
+        setCursor(arrowCursor());
+        break;
+    case QEvent::Leave:
+        setCursor(iBeamCursor());
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MessageView::wheelEvent(QWheelEvent *event)
+{
+    const int total = wheelRemainder + event->angleDelta().y();
+    const int steps = total / 40;
+    wheelRemainder = total - 40 * steps;
+    if (total >= 40) {
+        if (scrollBarHidden || scrollBar->value() == 0)
+            Q_EMIT reachedTop();
+        if (!scrollBarHidden)
+            scrollBar->setValue(scrollBar->value() - steps);
+    } else if (total <= -40) {
+        if (!scrollBarHidden)
+            scrollBar->setValue(scrollBar->value() - steps);
+    }
+    event->accept();
+}
