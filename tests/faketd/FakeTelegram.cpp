@@ -257,6 +257,16 @@ void FakeTelegram::confirmQrCode(int clientId)
         enqueue(clientId, object);
 }
 
+void FakeTelegram::endSession(int clientId)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    const QString directory = clients.value(clientId).databaseDirectory;
+    if (!directory.isEmpty())
+        QFile::remove(markerPath(directory));
+    setAuthorizationState(clientId, typed("authorizationStateLoggingOut"));
+    setAuthorizationState(clientId, typed("authorizationStateClosed"));
+}
+
 QJsonObject FakeTelegram::waitForRequest(const QString &type, int timeoutMs)
 {
     QElapsedTimer clock;

@@ -61,6 +61,10 @@ public:
     QString authorizationState(int clientId) const;
     // The other device confirmed a QR-code sign-in: the password or ready state follows.
     void confirmQrCode(int clientId);
+    // The server ended the session (signed out from another device, or the account was
+    // deleted): the client passes through logging out to closed without having asked,
+    // and its database no longer holds a session.
+    void endSession(int clientId);
 
     // The next request of the type not returned before, spinning the Qt event loop
     // while it waits; an empty object after timeoutMs.

@@ -161,6 +161,34 @@ private Q_SLOTS:
         QCOMPARE(stateOf(drain().last()), QStringLiteral("authorizationStateWaitPhoneNumber"));
     }
 
+    // The server ends a session by itself: logging out, then closed, and the database
+    // holds no session afterwards.
+    void serverEndsSession()
+    {
+        QTemporaryDir folder;
+        const QJsonObject parameters{{"@type", "setTdlibParameters"}, {"database_directory", folder.path()},
+                                     {"api_id", 1}, {"api_hash", "h"}};
+        int client = td_create_client_id();
+        send(client, parameters);
+        send(client, QJsonObject{{"@type", "setAuthenticationPhoneNumber"}, {"phone_number", fake.world().phoneNumber}});
+        send(client, QJsonObject{{"@type", "checkAuthenticationCode"}, {"code", fake.world().code}});
+        drain();
+        QCOMPARE(fake.authorizationState(client), QStringLiteral("authorizationStateReady"));
+
+        fake.endSession(client);
+        QStringList states;
+        for (const QJsonObject &object : drain()) {
+            QCOMPARE(object.value(QLatin1String("@client_id")).toInt(), client);
+            states.append(stateOf(object));
+        }
+        QCOMPARE(states, (QStringList{"authorizationStateLoggingOut", "authorizationStateClosed"}));
+        QVERIFY(fake.calls().filter(QStringLiteral("logOut")).isEmpty());
+
+        client = td_create_client_id();
+        send(client, parameters);
+        QCOMPARE(stateOf(drain().last()), QStringLiteral("authorizationStateWaitPhoneNumber"));
+    }
+
     void holdReleaseAndFail()
     {
         const int client = td_create_client_id();
