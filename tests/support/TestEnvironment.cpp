@@ -40,6 +40,11 @@ void TestEnvironment::prepare()
     qunsetenv("LANGUAGE");
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
+    // Tests never reach the desktop's own session bus. Those run on a private bus of
+    // their own (named _dbus) keep it; every other test gets an address where no bus
+    // listens, so that no fallback (the runtime folder, autolaunch) finds one either.
+    if (qgetenv("QUILLOR_TEST_PRIVATE_BUS") != "1")
+        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=") + QFile::encodeName(home) + "/.runtime/no-bus");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

@@ -1,0 +1,7 @@
+#include "contacts/NotificationEvents.h"
+
+NotificationEvents *NotificationEvents::instance()
+{
+    static NotificationEvents events;
+    return &events;
+}
