@@ -1,0 +1,52 @@
+#include "ChatFixture.h"
+
+#include <QtTest>
+
+std::unique_ptr<ChatWindow> ChatFixture::shownWindow(const QString &mail, const QString &title, QSize size)
+{
+    auto window = std::make_unique<ChatWindow>(mail, title);
+    window->resize(size);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitForWindowActive(window.get()))
+        qWarning("ChatFixture: the window did not become active");
+    return window;
+}
+
+SignalRecorder::SignalRecorder(ChatWindow *window) : QObject(window)
+{
+    auto add = [this](const QString &call) { calls.append(call); };
+    connect(window, &ChatWindow::closeChat, this, [add](QString mail) { add("closeChat(" + mail + ")"); });
+    connect(window, &ChatWindow::sendMessage, this,
+            [add](QString mail, QString text) { add("sendMessage(" + mail + "," + text + ")"); });
+    connect(window, &ChatWindow::seen, this, [add](QString mail) { add("seen(" + mail + ")"); });
+    connect(window, &ChatWindow::userTyping, this, [add](QString mail, bool on) {
+        add("userTyping(" + mail + "," + (on ? "true" : "false") + ")");
+    });
+    connect(window, &ChatWindow::requestOlder, this, [add](QString mail, qint64 fromId) {
+        add("requestOlder(" + mail + "," + QString::number(fromId) + ")");
+    });
+    connect(window, &ChatWindow::draft, this,
+            [add](QString mail, QString text) { add("draft(" + mail + "," + text + ")"); });
+    connect(window, &ChatWindow::requestFile, this,
+            [add](int fileId) { add("requestFile(" + QString::number(fileId) + ")"); });
+    connect(window, &ChatWindow::optionsRequested, this, [add, window](QWidget *over) {
+        add(over == window ? QStringLiteral("optionsRequested(window)") : QStringLiteral("optionsRequested(other)"));
+    });
+    connect(window, &ChatWindow::requestDeleteOptions, this, [add](QString mail, qint64 id) {
+        add("requestDeleteOptions(" + mail + "," + QString::number(id) + ")");
+    });
+    connect(window, &ChatWindow::deleteMessage, this, [add](QString mail, qint64 id, bool revoke) {
+        add("deleteMessage(" + mail + "," + QString::number(id) + "," + (revoke ? "true" : "false") + ")");
+    });
+}
+
+QStringList SignalRecorder::named(const QString &name) const
+{
+    QStringList found;
+    for (const QString &call : calls) {
+        if (call.startsWith(name + QLatin1Char('(')))
+            found.append(call);
+    }
+    return found;
+}

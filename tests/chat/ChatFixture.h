@@ -1,0 +1,30 @@
+#pragma once
+
+#include "chat/ChatWindow.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Helpers shared by the conversation window tests.
+class ChatFixture
+{
+public:
+    // A new window for the chat, resized, shown and active.
+    static std::unique_ptr<ChatWindow> shownWindow(const QString &mail, const QString &title,
+                                                   QSize size = QSize(400, 360));
+};
+
+// Every signal a window emits, in order, as "name(arguments)".
+class SignalRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignalRecorder(ChatWindow *window);
+
+    QStringList calls;
+    // The calls whose name is `name`, in order.
+    QStringList named(const QString &name) const;
+};
