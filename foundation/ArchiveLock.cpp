@@ -45,7 +45,7 @@ bool ArchiveLock::check(const QString &password)
     const int iterations = pieces[1].toInt();
     const QByteArray salt = QByteArray::fromBase64(pieces[2].toLatin1());
     const QByteArray expected = QByteArray::fromBase64(pieces[3].toLatin1());
-    if (iterations <= 0 || salt.isEmpty() || expected.isEmpty())
+    if (iterations <= 0 || iterations > MaxIterations || salt.isEmpty() || expected.isEmpty())
         return false;
     const QByteArray actual = derive(password, salt, iterations);
     if (actual.size() != expected.size())

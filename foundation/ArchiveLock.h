@@ -7,9 +7,15 @@
 class ArchiveLock
 {
 public:
+    // New records carry 100000 iterations. A hand-edited count above this cap would
+    // freeze the window for as long as the derivation runs (10 million: 18 s), so such
+    // a record counts as malformed.
+    static constexpr int MaxIterations = 1000000;
+
     // Whether a record is stored.
     static bool isProtected();
-    // Whether `password` matches the stored record; false for any malformed record.
+    // Whether `password` matches the stored record; false for any malformed record,
+    // including one whose iteration count lies outside 1..MaxIterations.
     static bool check(const QString &password);
     // Stores a new record with a fresh salt; the empty password is accepted.
     static void setPassword(const QString &password);

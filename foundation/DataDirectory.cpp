@@ -15,7 +15,7 @@ QString &storedDataDirectory()
 QStringList dataDirectoryCandidates()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
-    return { QDir::currentPath(), appDir, appDir + QStringLiteral("/../share/quillor"),
+    return { appDir, appDir + QStringLiteral("/../share/quillor"),
         appDir + QStringLiteral("/../Resources"), QStringLiteral("/usr/share/quillor") };
 }
 
@@ -33,7 +33,7 @@ QString dataDirectory()
 {
     if (storedDataDirectory().isEmpty()) {
         const QString found = findDataDirectory(dataDirectoryCandidates());
-        setDataDirectory(found.isEmpty() ? QDir::currentPath() : found);
+        setDataDirectory(found.isEmpty() ? QCoreApplication::applicationDirPath() : found);
     }
     return storedDataDirectory();
 }

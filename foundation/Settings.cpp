@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "AppFontFamily.h"
+#include "BoundedFile.h"
 #include "DataDirectory.h"
 #include "SettingsFormat.h"
 #include "SkinFile.h"
@@ -33,10 +34,21 @@ const QString &noValue()
     return no;
 }
 
-// The one settings object of the process, on the user's file.
+// A path that can be neither read nor created: a settings object on it keeps its
+// values in memory only, and its writes fail (and are reported by sync()).
+QString unreachablePath()
+{
+    return QStringLiteral("/dev/null/quillor.conf");
+}
+
+// The one settings object of the process, on the user's file. The toolkit would open a
+// FIFO or device there and wait for ever, so anything but a regular file is left alone
+// and the settings live in memory for this run.
 QSettings &userSettings()
 {
-    static QSettings settings(Settings::fileName(), SettingsFormat::format());
+    static QSettings settings(
+        BoundedFile::refused(Settings::fileName()) ? unreachablePath() : Settings::fileName(),
+        SettingsFormat::format());
     return settings;
 }
 }
@@ -52,6 +64,8 @@ QString Settings::readEntry(const QString &key, const QString &defaultValue)
     QSettings &settings = userSettings();
     if (settings.contains(fullKey))
         return settings.value(fullKey).toString();
+    if (BoundedFile::refused(systemFile()))
+        return defaultValue;
     QSettings systemWide(systemFile(), SettingsFormat::format());
     return systemWide.value(fullKey, defaultValue).toString();
 }
@@ -69,6 +83,10 @@ QString Settings::fileName()
 void Settings::load()
 {
     UserPaths::createDataDirectory();
+    // Phone numbers, the archive password record and the API credentials: owner only,
+    // also when an older version or the user left them readable by others.
+    UserPaths::restrictToOwner(fileName());
+    UserPaths::restrictToOwner(UserPaths::configDirectory() + QStringLiteral("/telegram.conf"));
     userSettings();
 }
 
@@ -203,7 +221,9 @@ QFont Settings::parseSkinFont(const QString &text)
     QString family = fields.value(0);
     if (!QFontDatabase::hasFamily(family))
         family = appFontFamily();
-    const int size = fields.value(1).toInt();
+    int size = fields.value(1).toInt();
+    if (size < MinSkinFontPoints || size > MaxSkinFontPoints)
+        size = 0;
     const int weight = skinFontWeight(fields.value(2).toInt());
     const bool italic = fields.value(3).toInt() != 0;
     return QFont(family, size, weight, italic);

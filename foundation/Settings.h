@@ -71,8 +71,12 @@ public:
 
     // "red,green,blue" in decimal; invalid when a component lies outside 0..255.
     static QColor parseSkinColor(const QString &text);
-    // "family,points,weight,italic"; weights below 100 are on the old 0..99 scale.
+    // "family,points,weight,italic"; weights below 100 are on the old 0..99 scale. A
+    // size outside MinSkinFontPoints..MaxSkinFontPoints is not taken: the font keeps
+    // the toolkit's default size (a huge application font exhausts memory or crashes).
     static QFont parseSkinFont(const QString &text);
+    static constexpr int MinSkinFontPoints = 4;
+    static constexpr int MaxSkinFontPoints = 72;
     // A weight of the old 0..99 scale on the 100..900 scale; 100 and above unchanged.
     static int skinFontWeight(int weight);
 

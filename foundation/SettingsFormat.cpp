@@ -1,5 +1,9 @@
 #include "SettingsFormat.h"
 
+#include "BoundedFile.h"
+
+#include <QFile>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QMap>
 #include <QStringList>
@@ -58,12 +62,26 @@ QByteArray SettingsFormat::serialize(const QSettings::SettingsMap &map)
 
 bool SettingsFormat::read(QIODevice &device, QSettings::SettingsMap &map)
 {
-    map = parse(device.readAll());
+    // Never more than the cap in memory; a larger file counts as empty.
+    const QByteArray content = device.read(BoundedFile::DefaultLimit + 1);
+    if (content.size() > BoundedFile::DefaultLimit) {
+        const auto *file = qobject_cast<QFileDevice *>(&device);
+        qWarning("quillor: se ignora %s: ocupa más de %lld bytes",
+            file ? QFile::encodeName(file->fileName()).constData() : "",
+            static_cast<long long>(BoundedFile::DefaultLimit));
+        map.clear();
+        return true;
+    }
+    map = parse(content);
     return true;
 }
 
 bool SettingsFormat::write(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    // The file holds phone numbers and the archive password record. The device is the
+    // temporary file that replaces the settings file, so the mode carries over.
+    if (auto *file = qobject_cast<QFileDevice *>(&device))
+        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = serialize(map);
     if (bytes.isEmpty())
         return true;

@@ -1,7 +1,8 @@
 #include "SkinFile.h"
 
+#include "BoundedFile.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -39,9 +40,9 @@ SkinFile::Table SkinFile::table(const QString &path)
         return cached->table;
 
     Table table;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        table = parse(file.readAll());
+    // Skins are downloaded folders: a FIFO, a device or a huge file reads as empty.
+    if (const std::optional<QByteArray> content = BoundedFile::read(path))
+        table = parse(*content);
     cache.insert(path, Entry { modified, table });
     return table;
 }

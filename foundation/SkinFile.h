@@ -14,7 +14,8 @@ public:
     // Lines with "=" after the first character and not starting with "#"; key and
     // value exactly as written; the first occurrence of a key wins.
     static Table parse(const QByteArray &content);
-    // The table of the file at `path` (empty when it cannot be read), from the cache
+    // The table of the file at `path` (empty when it is missing or unreadable, not a
+    // regular file, or larger than BoundedFile::DefaultLimit), from the cache
     // while the file's modification time is the one seen when it was read.
     static Table table(const QString &path);
 };

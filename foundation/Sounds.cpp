@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 bool Sounds::isEnabled(Sound sound)
@@ -44,5 +45,10 @@ void Sounds::play(Sound sound)
         if (effect->status() == QSoundEffect::Error)
             effect->deleteLater();
     });
+    // Without an audio device a player never starts nor fails; it goes in any case.
+    auto *lifetime = new QTimer(effect);
+    lifetime->setSingleShot(true);
+    QObject::connect(lifetime, &QTimer::timeout, effect, &QObject::deleteLater);
+    lifetime->start(PlayerLifetimeMs);
     effect->play();
 }

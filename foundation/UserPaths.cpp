@@ -5,6 +5,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// The path's own status (a link is not followed); false when there is nothing.
+bool ownEntry(const QString &path, struct stat *info)
+{
+    return ::lstat(QFile::encodeName(path).constData(), info) == 0 && info->st_uid == ::getuid();
+}
+}
+
 QString UserPaths::dataDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -22,11 +33,27 @@ QString UserPaths::cacheDirectory()
         + QStringLiteral("/quillor");
 }
 
+void UserPaths::narrowDirectory(const QString &path)
+{
+    struct stat info;
+    if (ownEntry(path, &info) && S_ISDIR(info.st_mode) && (info.st_mode & 077) != 0)
+        ::chmod(QFile::encodeName(path).constData(), 0700);
+}
+
+void UserPaths::restrictToOwner(const QString &file)
+{
+    struct stat info;
+    if (ownEntry(file, &info) && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0)
+        ::chmod(QFile::encodeName(file).constData(), info.st_mode & 0600);
+}
+
 bool UserPaths::createDataDirectory()
 {
     const QString path = dataDirectory();
-    if (QFileInfo(path).isDir())
+    if (QFileInfo(path).isDir()) {
+        narrowDirectory(path);
         return true;
+    }
     QDir parent = QFileInfo(path).dir();
     if (!parent.exists() && !QDir().mkpath(parent.path()))
         return false;

@@ -1,10 +1,10 @@
 #include "WindowTheme.h"
 
+#include "BoundedFile.h"
 #include "DataDirectory.h"
 #include "Settings.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 #include <QStyle>
@@ -106,10 +106,10 @@ QString WindowTheme::of(const QString &skin)
     const QString directory = Settings::skinDirectory(skin);
     if (directory.isEmpty())
         return QStringLiteral("skin");
-    QFile file(directory + QStringLiteral("/skin.conf"));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> content = BoundedFile::read(directory + QStringLiteral("/skin.conf"));
+    if (!content)
         return QStringLiteral("skin");
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(*content).split(QLatin1Char('\n'));
     const QLatin1String prefix("WindowTheme=");
     for (const QString &line : lines) {
         if (!line.startsWith(prefix))

@@ -68,6 +68,14 @@ private Q_SLOTS:
         QTest::newRow("count beyond int")
             << QString(thousand).replace(QStringLiteral("$1000$"), QStringLiteral("$4294968296$"))
             << "secret" << false << true;
+        // A correct key for 1,000,001 iterations: refused for its count, not its key.
+        QTest::newRow("count above the cap")
+            << "pbkdf2-sha256$1000001$MDEyMzQ1Njc4OWFiY2RlZg==$"
+               "S9dF8KlZAeFDAqtWpp2gOqmL70uO2pIbe5kWd5JOYTA="
+            << "secret" << false << true;
+        QTest::newRow("count of hours")
+            << QString(thousand).replace(QStringLiteral("$1000$"), QStringLiteral("$2147483647$"))
+            << "secret" << false << true;
         QTest::newRow("empty salt")
             << "pbkdf2-sha256$1000$$tiKWHy4FAGCWE8gn6GtKhaxD2OeeAUUWXFT/p1aaNl8="
             << "secret" << false << true;

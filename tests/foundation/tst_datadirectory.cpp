@@ -26,10 +26,27 @@ private Q_SLOTS:
     void candidatesInOrder()
     {
         const QString app = QCoreApplication::applicationDirPath();
-        const QStringList expected { QDir::currentPath(), app,
-            app + QStringLiteral("/../share/quillor"), app + QStringLiteral("/../Resources"),
-            QStringLiteral("/usr/share/quillor") };
+        const QStringList expected { app, app + QStringLiteral("/../share/quillor"),
+            app + QStringLiteral("/../Resources"), QStringLiteral("/usr/share/quillor") };
         QCOMPARE(dataDirectoryCandidates(), expected);
+    }
+
+    // A folder the program is started from, holding a skin of its own, replaces
+    // nothing: the search never looks at the current directory.
+    void currentDirectoryIgnored()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QVERIFY(QDir().mkpath(temp.filePath(QStringLiteral("skins/default"))));
+        QFile marker(temp.filePath(QStringLiteral("skins/default/skin.conf")));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write("LoginTitleColor=255,0,0\n");
+        marker.close();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(temp.path()));
+        const QString found = findDataDirectory(dataDirectoryCandidates());
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(found, QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillor"));
     }
 
     void search_data()

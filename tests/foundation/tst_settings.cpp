@@ -11,6 +11,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+namespace {
+int modeOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+}
+
 // The settings object is one per process, so this program sets up one user file and
 // one system-wide file before the first lookup and checks everything against them.
 class TestSettings : public QObject
@@ -53,6 +65,22 @@ private Q_SLOTS:
             "OptionNo=no\n");
         Settings::setSystemFileName(system);
         Settings::load();
+    }
+
+    // Phone numbers, the archive password record and the API credentials: an older
+    // version may have left them readable by others; the start narrows them.
+    void loadNarrowsPermissions()
+    {
+        const QString credentials = UserPaths::configDirectory() + QStringLiteral("/telegram.conf");
+        writeFile(credentials, "api_id = 1\n");
+        QVERIFY(::chmod(QFile::encodeName(credentials).constData(), 0644) == 0);
+        QVERIFY(::chmod(QFile::encodeName(Settings::fileName()).constData(), 0644) == 0);
+        QVERIFY(::chmod(QFile::encodeName(UserPaths::dataDirectory()).constData(), 0755) == 0);
+        Settings::load();
+        QCOMPARE(modeOf(UserPaths::dataDirectory()), 0700);
+        QCOMPARE(modeOf(Settings::fileName()), 0600);
+        QCOMPARE(modeOf(credentials), 0600);
+        QVERIFY(QFile::remove(credentials));
     }
 
     void reader_data()
@@ -312,6 +340,20 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(directory).isFile());
         QCOMPARE(Settings::readEntry(QStringLiteral("Language"), QString()), QStringLiteral("fr"));
         QVERIFY(QFile::remove(directory));
+    }
+
+    // Runs last, on a file made anew: whatever the process's file mode mask, the
+    // settings file is written for its owner only.
+    void newFileOwnerOnly()
+    {
+        const mode_t previous = ::umask(022);
+        QVERIFY(!QFileInfo::exists(Settings::fileName()));
+        Settings::setGroup(QStringLiteral("Settings"));
+        Settings::writeEntry(QStringLiteral("Login"), QStringLiteral("+34600"));
+        Settings::sync();
+        ::umask(previous);
+        QVERIFY(QFileInfo(Settings::fileName()).isFile());
+        QCOMPARE(modeOf(Settings::fileName()), 0600);
     }
 };
 

@@ -8,8 +8,24 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 QStringList s_warnings;
+
+// The permission bits of the path itself (a link is not followed); -1 when missing.
+int modeOf(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+bool setMode(const QString &path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
 
 void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -93,6 +109,72 @@ private Q_SLOTS:
         QVERIFY(info.permissions().testFlag(QFile::ExeOwner));
         // A second call finds it and succeeds.
         QVERIFY(UserPaths::createDataDirectory());
+        clearAll();
+    }
+
+    void existingFolderNarrowed_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("readable by all") << 0755 << 0700;
+        QTest::newRow("writable by all") << 0777 << 0700;
+        QTest::newRow("group only") << 0750 << 0700;
+        QTest::newRow("already owner only") << 0700 << 0700;
+    }
+
+    // A folder made by an older version or by hand holds the settings and credentials;
+    // it is narrowed to its owner whenever the program makes sure it exists.
+    void existingFolderNarrowed()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        clearAll();
+        QVERIFY(QDir().mkpath(UserPaths::dataDirectory()));
+        QVERIFY(setMode(UserPaths::dataDirectory(), before));
+        QCOMPARE(modeOf(UserPaths::dataDirectory()), before);
+        QVERIFY(UserPaths::createDataDirectory());
+        QCOMPARE(modeOf(UserPaths::dataDirectory()), after);
+        clearAll();
+    }
+
+    void restrictToOwner_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after"); // of the file, or of a link's target
+        QTest::newRow("readable by all") << "file" << 0644 << 0600;
+        QTest::newRow("writable by all") << "file" << 0666 << 0600;
+        QTest::newRow("group read") << "file" << 0640 << 0600;
+        QTest::newRow("owner only") << "file" << 0600 << 0600;
+        QTest::newRow("read-only stays read-only") << "file" << 0444 << 0400;
+        QTest::newRow("a link's target is left alone") << "link" << 0644 << 0644;
+        QTest::newRow("a folder is left alone") << "folder" << 0755 << 0755;
+    }
+
+    void restrictToOwner()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        clearAll();
+        QVERIFY(UserPaths::createDataDirectory());
+        const QString path = UserPaths::dataDirectory() + QStringLiteral("/telegram.conf");
+        const QString target = home() + QStringLiteral("/elsewhere.conf");
+        QFile::remove(target);
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(kind == QLatin1String("link") ? target : path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            if (kind == QLatin1String("link"))
+                QVERIFY(QFile::link(target, path));
+        }
+        const QString checked = kind == QLatin1String("link") ? target : path;
+        QVERIFY(setMode(checked, before));
+        UserPaths::restrictToOwner(path);
+        QCOMPARE(modeOf(checked), after);
+        QFile::remove(target);
         clearAll();
     }
 
