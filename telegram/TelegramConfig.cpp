@@ -1,8 +1,9 @@
 #include "TelegramConfig.h"
 
+#include "foundation/BoundedFile.h"
 #include "foundation/UserPaths.h"
 
-#include <QFile>
+#include <QStringList>
 
 #ifndef QUILLOR_API_ID
 #define QUILLOR_API_ID ""
@@ -27,9 +28,9 @@ TelegramConfig TelegramConfig::builtIn()
 TelegramConfig TelegramConfig::load(QString *error)
 {
     TelegramConfig config;
-    QFile file(configPath());
-    if (file.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    // A FIFO, a device or an oversized file counts as no file at all.
+    if (const std::optional<QByteArray> content = BoundedFile::read(configPath())) {
+        const QStringList lines = QString::fromUtf8(*content).split(QLatin1Char('\n'));
         for (const QString &raw : lines) {
             const QString line = raw.trimmed();
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')))

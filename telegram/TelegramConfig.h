@@ -13,9 +13,10 @@ public:
 
     // <per-user configuration directory>/telegram.conf
     static QString configPath();
-    // Reads the credentials file; when it cannot be opened, the pair fixed at build
-    // time applies. When the result lacks a credential and error is given, *error gets
-    // the text that names the file.
+    // Reads the credentials file; when it cannot be opened, or is not a regular file
+    // of at most 1 MB (BoundedFile), the pair fixed at build time applies. When the
+    // result lacks a credential and error is given, *error gets the text that names
+    // the file.
     static TelegramConfig load(QString *error = nullptr);
     // The pair fixed at build time (empty unless the build set one).
     static TelegramConfig builtIn();

@@ -270,6 +270,36 @@ private Q_SLOTS:
         QCOMPARE(Settings::tempFont(), font);
     }
 
+    void fontSizeRange_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("pointSize"); // 0: the size is left unset (the default)
+
+        QTest::newRow("smallest taken") << "4" << 4;
+        QTest::newRow("largest taken") << "72" << 72;
+        QTest::newRow("ordinary") << "11" << 11;
+        QTest::newRow("below the range") << "3" << 0;
+        QTest::newRow("above the range") << "73" << 0;
+        QTest::newRow("1,000 points") << "1000" << 0;
+        QTest::newRow("5,000 points") << "5000" << 0;
+        QTest::newRow("negative") << "-12" << 0;
+        QTest::newRow("beyond int") << "99999999999" << 0;
+    }
+
+    // The skin font becomes the application font: 1,000 points cost a gigabyte when
+    // the sign-in code dialog opens, 5,000 crash in a line edit's painting.
+    void fontSizeRange()
+    {
+        QFETCH(QString, size);
+        QFETCH(int, pointSize);
+        const QFont font = Settings::parseSkinFont(QStringLiteral("DejaVu Sans,") + size + QStringLiteral(",50,0"));
+        QCOMPARE(bool(font.resolveMask() & QFont::SizeResolved), pointSize > 0);
+        if (pointSize > 0)
+            QCOMPARE(font.pointSize(), pointSize);
+        else
+            QCOMPARE(font.pointSize(), QFont(QStringLiteral("DejaVu Sans")).pointSize());
+    }
+
     void legacyWeights_data()
     {
         QTest::addColumn<int>("legacy");

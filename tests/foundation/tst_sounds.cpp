@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 
 namespace {
 int players()
@@ -163,6 +164,33 @@ private Q_SLOTS:
                 effect->stop();
         }
         QTRY_COMPARE_WITH_TIMEOUT(players(), 0, 10000);
+    }
+
+    // Without an audio device (as here) a player never starts nor fails; each one still
+    // goes after a bounded time instead of living until exit.
+    void playerLifetimeBounded()
+    {
+        SkinFixture::choose(QStringLiteral("default"));
+        setOption(QStringLiteral("Sounds"), QStringLiteral("yes"));
+        Sounds::play(Sounds::NewMessage);
+        Sounds::play(Sounds::NewMessage);
+        const QList<QSoundEffect *> effects = QCoreApplication::instance()->findChildren<QSoundEffect *>(
+            QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(effects.size(), 2);
+        QList<QPointer<QSoundEffect>> alive;
+        for (QSoundEffect *effect : effects) {
+            auto *lifetime = effect->findChild<QTimer *>();
+            QVERIFY(lifetime);
+            QVERIFY(lifetime->isActive());
+            QVERIFY(lifetime->isSingleShot());
+            QCOMPARE(lifetime->interval(), 20000);
+            alive.append(effect);
+            // Stands in for the 20 s passing.
+            lifetime->start(0);
+        }
+        QTRY_COMPARE(players(), 0);
+        for (const QPointer<QSoundEffect> &effect : std::as_const(alive))
+            QVERIFY(effect.isNull());
     }
 
     void missingFileLeavesNoPlayer()

@@ -1,3 +1,4 @@
+#include "support/GuardedRun.h"
 #include "support/TestMain.h"
 
 #include "foundation/UserPaths.h"
@@ -5,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
 
 class TestTelegramConfig : public QObject
 {
@@ -103,6 +107,38 @@ private Q_SLOTS:
         QCOMPARE(config.databaseDirectory, UserPaths::dataDirectory() + QStringLiteral("/tdlib"));
         const bool complete = builtIn.apiId > 0 && !builtIn.apiHash.isEmpty();
         QCOMPARE(error, complete ? QStringLiteral("untouched") : missingText());
+    }
+
+    void hostileFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("2 MB") << "huge";
+    }
+
+    // A FIFO blocked sign-in for ever, a link to /dev/zero grew without end: each
+    // counts as no file, with a warning. Run in a guarded child process.
+    void hostileFile()
+    {
+        if (!GuardedRun::inChild())
+            return GuardedRun::verify();
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(UserPaths::configDirectory()));
+        const QString path = TelegramConfig::configPath();
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("api_id=7\napi_hash=abc\n" + QByteArray(2 * 1024 * 1024, '#'));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^quillor: se ignora .*telegram.conf: ")));
+        const TelegramConfig config = TelegramConfig::load();
+        QCOMPARE(config.apiId, TelegramConfig::builtIn().apiId);
+        QCOMPARE(config.apiHash, TelegramConfig::builtIn().apiHash);
     }
 };
 
