@@ -1,7 +1,6 @@
 #include "AlertFixture.h"
 
 #include "contacts/Notification.h"
-#include "foundation/MonotonicClock.h"
 #include "foundation/Settings.h"
 #include "foundation/UserPaths.h"
 #include "support/TestEnvironment.h"
@@ -13,8 +12,6 @@
 #include <QMouseEvent>
 
 namespace {
-qint64 fakeNow = 0;
-
 void writeImage(const QString &path, const QSize &size, const QColor &colour)
 {
     QImage image(size, QImage::Format_ARGB32);
@@ -49,22 +46,6 @@ void AlertFixture::useDefaultSkin()
 {
     Settings::setGroup(QStringLiteral("Settings"));
     Settings::setSkinName(QStringLiteral("default"));
-}
-
-void AlertFixture::installClock(qint64 start)
-{
-    fakeNow = start;
-    MonotonicClock::setSource([]() { return fakeNow; });
-}
-
-void AlertFixture::setNow(qint64 now)
-{
-    fakeNow = now;
-}
-
-void AlertFixture::removeClock()
-{
-    MonotonicClock::setSource(nullptr);
 }
 
 void AlertFixture::enter(Notification *alert)

@@ -6,7 +6,7 @@
 class Notification;
 
 // What the alert tests share: a primary screen of a fixed size, a skin of flat
-// images, a clock the tests move by hand and the clicks and pointer moves.
+// images, and the clicks and pointer moves.
 class AlertFixture
 {
 public:
@@ -19,11 +19,6 @@ public:
     static void useFlatSkin();
     // Returns to the installed default skin.
     static void useDefaultSkin();
-
-    // The fake clock: MonotonicClock reads `now` from here while it is installed.
-    static void installClock(qint64 start);
-    static void setNow(qint64 now);
-    static void removeClock();
 
     // Pointer events straight to an alert.
     static void enter(Notification *alert);

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "AlertFixture.h"
+#include "support/FakeClock.h"
 #include "contacts/Notification.h"
 #include "contacts/NotificationEvents.h"
 #include "foundation/AppFontFamily.h"
@@ -72,7 +73,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        AlertFixture::removeClock();
+        FakeClock::remove();
         Notification::closeAll();
         AlertFixture::flushDeletes();
     }
@@ -141,7 +142,7 @@ private Q_SLOTS:
 
     void startsOnePixelHighAndShown()
     {
-        AlertFixture::installClock(1000);
+        FakeClock::install(1000);
         Notification::login(QStringLiteral("5"), QStringLiteral("Ann"));
         Notification *alert = newest();
         QVERIFY(alert->isVisible());
@@ -182,10 +183,10 @@ private Q_SLOTS:
         QFETCH(qint64, t);
         QFETCH(int, height);
         QFETCH(int, next);
-        AlertFixture::installClock(50000);
+        FakeClock::install(50000);
         Notification::login(QStringLiteral("5"), QStringLiteral("Ann"));
         QPointer<Notification> alert = newest();
-        AlertFixture::setNow(50000 + t);
+        FakeClock::set(50000 + t);
         alert->step();
         QCOMPARE(alert->height(), height);
         QCOMPARE(alert->geometry().bottom(), 1023);
@@ -195,10 +196,10 @@ private Q_SLOTS:
 
     void slideEndsClosedAndDeleted()
     {
-        AlertFixture::installClock(0);
+        FakeClock::install(0);
         Notification::login(QStringLiteral("5"), QStringLiteral("Ann"));
         QPointer<Notification> alert = newest();
-        AlertFixture::setNow(10900);
+        FakeClock::set(10900);
         alert->step();
         QVERIFY(!alert->isVisible());
         QCOMPARE(alert->nextStepIn(), 0);

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "AlertFixture.h"
+#include "support/FakeClock.h"
 #include "contacts/Notification.h"
 #include "contacts/ScreenArea.h"
 #include "support/FakeDesktop.h"
@@ -15,7 +16,7 @@ qint64 epoch = 0;
 qint64 freshEpoch()
 {
     epoch += 1000000;
-    AlertFixture::setNow(epoch);
+    FakeClock::set(epoch);
     return epoch;
 }
 
@@ -38,12 +39,12 @@ private Q_SLOTS:
         QVERIFY(screensChosen);
         QGuiApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(desktop.start({QStringLiteral("plasma")}));
-        AlertFixture::installClock(0);
+        FakeClock::install(0);
     }
 
     void cleanupTestCase()
     {
-        AlertFixture::removeClock();
+        FakeClock::remove();
     }
 
     void cleanup()
@@ -112,21 +113,21 @@ private Q_SLOTS:
         const int before = desktop.panelCalls();
         primaryFree();
         QCOMPARE(desktop.panelCalls(), before + 1);
-        AlertFixture::setNow(start + 4000);
+        FakeClock::set(start + 4000);
         primaryFree();
-        AlertFixture::setNow(start + 5000);
+        FakeClock::set(start + 5000);
         const QRect cached = primaryFree();
         QCOMPARE(desktop.panelCalls(), before + 1);
         // The panel goes away; the cached answer still stands until it expires.
         desktop.setPanels(QString());
         QCOMPARE(primaryFree(), cached);
-        AlertFixture::setNow(start + 5100);
+        FakeClock::set(start + 5100);
         QCOMPARE(primaryFree(), QRect(QPoint(0, 0), QPoint(1919, 1079)));
         QCOMPARE(desktop.panelCalls(), before + 2);
-        AlertFixture::setNow(start + 10100);
+        FakeClock::set(start + 10100);
         primaryFree();
         QCOMPARE(desktop.panelCalls(), before + 2);
-        AlertFixture::setNow(start + 10101);
+        FakeClock::set(start + 10101);
         primaryFree();
         QCOMPARE(desktop.panelCalls(), before + 3);
     }
@@ -166,7 +167,7 @@ private Q_SLOTS:
         const qint64 start = freshEpoch();
         Notification::login(QStringLiteral("1"), QStringLiteral("Ann"));
         desktop.setPanels(QStringLiteral("bottom 100 0 0 1920 1080\nright 20 0 0 1920 1080"));
-        AlertFixture::setNow(start + 6000);
+        FakeClock::set(start + 6000);
         Notification::login(QStringLiteral("2"), QStringLiteral("Bob"));
         const QList<Notification *> &open = Notification::openAlerts();
         QCOMPARE(open.size(), 2);
