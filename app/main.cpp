@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QSystemTrayIcon>
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +22,6 @@ int main(int argc, char *argv[])
     UserPaths::migrateOldDirectory();
 
     MainWindow window;
-    if (MainWindow::wasVisible() || !QSystemTrayIcon::isSystemTrayAvailable())
-        window.show();
+    window.showAtStart();
     return app.exec();
 }

@@ -29,7 +29,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -107,7 +106,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     connect(view->connection, &TelegramConnection::unreadChanged, tray,
             [trayIcon](uint total, const QString &, const QString &) { trayIcon->setUnread(total); });
 
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (tray->isVisible())
         QGuiApplication::setQuitOnLastWindowClosed(false);
 
     banner = new Banner(this);
@@ -147,6 +146,13 @@ MainWindow::~MainWindow()
 QString MainWindow::website()
 {
     return QStringLiteral("https://quillor.app");
+}
+
+void MainWindow::showAtStart()
+{
+    // Never hidden without a tray icon to bring it back.
+    if (wasVisible() || !tray->isVisible())
+        show();
 }
 
 bool MainWindow::wasVisible()
@@ -314,7 +320,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Close) {
             if (!event->spontaneous()) {
                 closing = true;
-            } else if (!isHidden() && QSystemTrayIcon::isSystemTrayAvailable()) {
+            } else if (!isHidden() && tray->isVisible()) {
+                // Only an icon actually standing in a tray can bring the window back.
                 hide();
                 event->ignore();
                 return true;
@@ -407,7 +414,7 @@ void MainWindow::createMenu()
             [this](int s) { setItemChecked(s == 3 ? 9 : 8, true); });
     insertItem(file, 10, QString(), false);
     file->addSeparator();
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (tray->isVisible())
         insertItem(file, 11, QString(), false);
     insertItem(file, 12, QString(), false);
     tray->setSessionActions(items.value(7), items.value(6));

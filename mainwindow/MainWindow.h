@@ -22,6 +22,9 @@ public:
 
     // Whether the window was visible when the program last ended.
     static bool wasVisible();
+    // Shows the window at start-up unless it was hidden in the tray and the tray
+    // icon stands in a tray now.
+    void showAtStart();
     // The program's website.
     static QString website();
 
