@@ -16,6 +16,14 @@ void settings(const QString &minutes, const QString &autoAway)
     TestSettings::put(QStringLiteral("AutoAway"), autoAway);
 }
 
+// An active detector and what it announces.
+struct Watched
+{
+    IdleDetector detector;
+    QSignalSpy spy{&detector, &IdleDetector::away};
+    Watched() { detector.setActive(true); }
+};
+
 QList<bool> announced(const QSignalSpy &spy)
 {
     QList<bool> values;
@@ -81,27 +89,23 @@ private Q_SLOTS:
         QFETCH(qint64, idle);
         QFETCH(bool, away);
         settings(minutes, autoAway);
-        IdleDetector detector;
-        QSignalSpy spy(&detector, &IdleDetector::away);
-        detector.setActive(true);
-        detector.evaluate(idle, false);
-        QCOMPARE(announced(spy), away ? QList<bool>{true} : QList<bool>{});
-        QCOMPARE(detector.isAway(), away);
+        Watched w;
+        w.detector.evaluate(idle, false);
+        QCOMPARE(announced(w.spy), away ? QList<bool>{true} : QList<bool>{});
+        QCOMPARE(w.detector.isAway(), away);
         // The same answer again announces nothing.
-        detector.evaluate(idle, false);
-        QCOMPARE(spy.size(), away ? 1 : 0);
+        w.detector.evaluate(idle, false);
+        QCOMPARE(w.spy.size(), away ? 1 : 0);
     }
 
     void forceMeansAwayNow()
     {
-        IdleDetector detector;
-        QSignalSpy spy(&detector, &IdleDetector::away);
-        detector.setActive(true);
-        detector.evaluate(0, true);
-        QCOMPARE(announced(spy), QList<bool>{true});
+        Watched w;
+        w.detector.evaluate(0, true);
+        QCOMPARE(announced(w.spy), QList<bool>{true});
         settings(QStringLiteral("5"), QStringLiteral("no"));
-        detector.evaluate(0, true);
-        QCOMPARE(announced(spy), (QList<bool>{true, false}));
+        w.detector.evaluate(0, true);
+        QCOMPARE(announced(w.spy), (QList<bool>{true, false}));
     }
 
     void inactiveDecidesNothing()
@@ -127,43 +131,37 @@ private Q_SLOTS:
     // Signing out while away says nothing; the next sign-in starts from present.
     void deactivatingIsSilent()
     {
-        IdleDetector detector;
-        QSignalSpy spy(&detector, &IdleDetector::away);
-        detector.setActive(true);
-        detector.evaluate(5 * minute, false);
-        detector.setActive(false);
-        QVERIFY(!detector.isAway());
-        QCOMPARE(announced(spy), QList<bool>{true});
-        detector.setActive(true);
-        detector.evaluate(5 * minute, false);
-        QCOMPARE(announced(spy), (QList<bool>{true, true}));
+        Watched w;
+        w.detector.evaluate(5 * minute, false);
+        w.detector.setActive(false);
+        QVERIFY(!w.detector.isAway());
+        QCOMPARE(announced(w.spy), QList<bool>{true});
+        w.detector.setActive(true);
+        w.detector.evaluate(5 * minute, false);
+        QCOMPARE(announced(w.spy), (QList<bool>{true, true}));
     }
 
     void turningAutoAwayOffEndsAway()
     {
-        IdleDetector detector;
-        QSignalSpy spy(&detector, &IdleDetector::away);
-        detector.setActive(true);
-        detector.evaluate(6 * minute, false);
+        Watched w;
+        w.detector.evaluate(6 * minute, false);
         settings(QStringLiteral("5"), QStringLiteral("no"));
-        detector.evaluate(7 * minute, false);
-        QCOMPARE(announced(spy), (QList<bool>{true, false}));
+        w.detector.evaluate(7 * minute, false);
+        QCOMPARE(announced(w.spy), (QList<bool>{true, false}));
     }
 
     // No session bus: the idle query fails at once and the input clock answers,
     // within the same poll.
     void noBusFallsBackAtOnce()
     {
-        IdleDetector detector;
-        QSignalSpy spy(&detector, &IdleDetector::away);
-        detector.setActive(true);
+        Watched w;
         FakeClock::advance(5 * minute - 1);
-        detector.check();
-        QCOMPARE(detector.idleSource(), int(IdleDetector::InputClock));
-        QVERIFY(spy.isEmpty());
+        w.detector.check();
+        QCOMPARE(w.detector.idleSource(), int(IdleDetector::InputClock));
+        QVERIFY(w.spy.isEmpty());
         FakeClock::advance(1);
-        detector.check();
-        QCOMPARE(announced(spy), QList<bool>{true});
+        w.detector.check();
+        QCOMPARE(announced(w.spy), QList<bool>{true});
     }
 
     // Activation restarts the input clock: time signed out does not count.
@@ -194,12 +192,10 @@ private Q_SLOTS:
         QFETCH(int, input);
         QLineEdit field;
         field.show();
-        IdleDetector detector;
-        QSignalSpy spy(&detector, &IdleDetector::away);
-        detector.setActive(true);
+        Watched w;
         FakeClock::advance(5 * minute);
-        detector.check();
-        QCOMPARE(announced(spy), QList<bool>{true});
+        w.detector.check();
+        QCOMPARE(announced(w.spy), QList<bool>{true});
         FakeClock::advance(3 * minute);
         switch (input) {
         case 0:
@@ -222,11 +218,11 @@ private Q_SLOTS:
             break;
         }
         }
-        QCOMPARE(announced(spy), (QList<bool>{true, false}));
+        QCOMPARE(announced(w.spy), (QList<bool>{true, false}));
         // The clock started again with the input.
         FakeClock::advance(5 * minute - 1);
-        detector.check();
-        QCOMPARE(spy.size(), 2);
+        w.detector.check();
+        QCOMPARE(w.spy.size(), 2);
     }
 
     // Other events leave the clock alone.
@@ -234,15 +230,13 @@ private Q_SLOTS:
     {
         QLineEdit field;
         field.show();
-        IdleDetector detector;
-        QSignalSpy spy(&detector, &IdleDetector::away);
-        detector.setActive(true);
+        Watched w;
         FakeClock::advance(5 * minute);
         QTest::keyRelease(&field, Qt::Key_A);
         field.update();
         QApplication::processEvents();
-        detector.check();
-        QCOMPARE(announced(spy), QList<bool>{true});
+        w.detector.check();
+        QCOMPARE(announced(w.spy), QList<bool>{true});
     }
 };
 
