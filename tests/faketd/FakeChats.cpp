@@ -52,7 +52,7 @@ QJsonObject permissions(bool canSendBasic)
     return QJsonObject{{QStringLiteral("@type"), QStringLiteral("chatPermissions")},
                        {QStringLiteral("can_send_basic_messages"), canSendBasic},
                        {QStringLiteral("can_send_photos"), canSendBasic},
-                       {QStringLiteral("can_add_web_page_previews"), canSendBasic},
+                       {QStringLiteral("can_add_link_previews"), canSendBasic},
                        {QStringLiteral("can_change_info"), false},
                        {QStringLiteral("can_invite_users"), true},
                        {QStringLiteral("can_pin_messages"), false}};
@@ -188,11 +188,9 @@ QJsonObject FakeChats::memberStatus(const QString &type)
 {
     QJsonObject status{{QStringLiteral("@type"), type}};
     if (type == QLatin1String("chatMemberStatusCreator")) {
-        status.insert(QStringLiteral("custom_title"), QString());
         status.insert(QStringLiteral("is_anonymous"), false);
         status.insert(QStringLiteral("is_member"), true);
     } else if (type == QLatin1String("chatMemberStatusAdministrator")) {
-        status.insert(QStringLiteral("custom_title"), QString());
         status.insert(QStringLiteral("can_be_edited"), false);
         status.insert(QStringLiteral("rights"),
                       QJsonObject{{QStringLiteral("@type"), QStringLiteral("chatAdministratorRights")},
@@ -233,8 +231,7 @@ QJsonObject FakeChats::supergroup(qint64 id, int memberCount, bool isChannel, co
                        {QStringLiteral("is_broadcast_group"), false},
                        {QStringLiteral("is_forum"), false},
                        {QStringLiteral("sign_messages"), false},
-                       {QStringLiteral("join_to_send_messages"), false},
-                       {QStringLiteral("is_verified"), false}};
+                       {QStringLiteral("join_to_send_messages"), false}};
 }
 
 QJsonObject FakeChats::folder(const QString &name, const QList<qint64> &included, const QList<qint64> &excluded,

@@ -179,7 +179,6 @@ QJsonObject FakeMessages::message(qint64 chatId, qint64 id, const QJsonObject &s
         {QStringLiteral("chat_id"), chatId},
         {QStringLiteral("is_outgoing"), outgoing},
         {QStringLiteral("is_pinned"), false},
-        {QStringLiteral("can_be_edited"), outgoing},
         {QStringLiteral("date"), date},
         {QStringLiteral("edit_date"), 0},
         {QStringLiteral("media_album_id"), QStringLiteral("0")},
@@ -279,8 +278,20 @@ void FakeMessages::installHandlers(QHash<QString, std::function<void(FakeRequest
         if (!knownChat(request))
             return;
         const qint64 chatId = idOf(request.value(QStringLiteral("chat_id")));
-        const QJsonValue draft = request.value(QStringLiteral("draft_message"));
-        request.world().messages.drafts.insert(chatId, draft);
+        FakeMessages &messages = request.world().messages;
+        // As TDLib keeps it: the fields it knows, dated; a draft without text content is
+        // no draft.
+        const QJsonObject sent = request.value(QStringLiteral("draft_message")).toObject();
+        const QJsonObject content = sent.value(QLatin1String("content")).toObject();
+        QJsonValue draft(QJsonValue::Null);
+        if (typeOf(content) == QLatin1String("draftMessageContentText")
+            && !content.value(QLatin1String("text")).toObject().value(QLatin1String("text")).toString().isEmpty()) {
+            draft = QJsonObject{{QStringLiteral("@type"), QStringLiteral("draftMessage")},
+                                {QStringLiteral("date"), messages.clock++},
+                                {QStringLiteral("content"), content},
+                                {QStringLiteral("effect_id"), QStringLiteral("0")}};
+        }
+        messages.drafts.insert(chatId, draft);
         request.ok();
         request.update(update("updateChatDraftMessage", {{QStringLiteral("chat_id"), chatId},
                                                          {QStringLiteral("draft_message"), draft},
@@ -469,7 +480,6 @@ void FakeMessages::act(FakeTelegram &fake, int clientId, qint64 chatId, const QJ
                        const QString &action)
 {
     fake.push(clientId, update("updateChatAction", {{QStringLiteral("chat_id"), chatId},
-                                                    {QStringLiteral("message_thread_id"), 0},
                                                     {QStringLiteral("sender_id"), sender},
                                                     {QStringLiteral("action"),
                                                      QJsonObject{{QStringLiteral("@type"), action}}}}));

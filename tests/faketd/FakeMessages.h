@@ -31,7 +31,9 @@ class FakeTelegram;
 //                    by updateFile, half done and then complete, at once or at
 //                    finishDownload
 //   createPrivateChat, openChat, closeChat, viewMessages, sendChatAction,
-//   setChatDraftMessage (with its updateChatDraftMessage)
+//   setChatDraftMessage (with its updateChatDraftMessage; the draft as TDLib keeps it, a
+//                    draftMessage whose content is draftMessageContentText; one without
+//                    text content removes the draft)
 // An unknown chat is refused with 400 "Chat not found", an unknown file with 400
 // "Invalid file identifier".
 //

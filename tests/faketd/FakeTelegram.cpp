@@ -64,6 +64,8 @@ void FakeTelegram::reset()
     closesOnRequest = true;
     receiveWaitLimit = 0;
     overlaps = 0;
+    recording = false;
+    emittedObjects.clear();
     currentWorld = FakeWorld::fromEnvironment();
     installDefaultHandlers();
 }
@@ -149,6 +151,7 @@ const char *FakeTelegram::execute(const char *text)
         context.error(400, QStringLiteral("The method is not allowed to be executed synchronously"));
     if (context.produced.isEmpty())
         return nullptr;
+    remember(context.produced.first());
     answer = compact(context.produced.first()).toStdString();
     return answer.c_str();
 }
@@ -182,6 +185,7 @@ void FakeTelegram::deliver(int clientId, const QString &type, const QList<QJsonO
     for (QJsonObject object : objects) {
         if (holding.value(type)) {
             object.insert(QStringLiteral("@client_id"), clientId);
+            remember(object);
             parked[type].append(qMakePair(clientId, compact(object)));
         } else {
             enqueue(clientId, object);
@@ -192,8 +196,15 @@ void FakeTelegram::deliver(int clientId, const QString &type, const QList<QJsonO
 void FakeTelegram::enqueue(int clientId, QJsonObject object)
 {
     object.insert(QStringLiteral("@client_id"), clientId);
+    remember(object);
     queue.push_back(compact(object).toStdString());
     wakeUp.notify_all();
+}
+
+void FakeTelegram::remember(const QJsonObject &object)
+{
+    if (recording)
+        emittedObjects.append(object);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -340,6 +351,18 @@ void FakeTelegram::setReceiveWaitLimit(int milliseconds)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     receiveWaitLimit = milliseconds;
+}
+
+void FakeTelegram::setRecording(bool on)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    recording = on;
+}
+
+QList<QJsonObject> FakeTelegram::emitted() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    return emittedObjects;
 }
 
 int FakeTelegram::lastClientId() const

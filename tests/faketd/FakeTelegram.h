@@ -86,6 +86,11 @@ public:
     // time-out is longer (0: the caller's time-out); keeps tests of joins short.
     void setReceiveWaitLimit(int milliseconds);
 
+    // Keeps a copy of every object queued for a client from now on (answers, updates and
+    // authorization states, each with its "@client_id"); reset() empties it and stops.
+    void setRecording(bool on);
+    QList<QJsonObject> emitted() const;
+
     int lastClientId() const;
     // Objects queued and not yet taken by td_receive.
     int queued() const;
@@ -108,6 +113,7 @@ private:
     void handle(int clientId, const QJsonObject &request);
     void deliver(int clientId, const QString &type, const QList<QJsonObject> &objects);
     void enqueue(int clientId, QJsonObject object);
+    void remember(const QJsonObject &object);
     void becomeReady(FakeRequest &request);
     void close(FakeRequest &request, bool logOut);
     static QString markerPath(const QString &databaseDirectory);
@@ -126,6 +132,8 @@ private:
     QHash<QString, QList<QPair<int, QString>>> failures;
     bool closesOnRequest = true;
     int receiveWaitLimit = 0;
+    bool recording = false;
+    QList<QJsonObject> emittedObjects;
     int nextClientId = 1;
     int receiversInside = 0;
     int overlaps = 0;
