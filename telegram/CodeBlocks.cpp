@@ -41,8 +41,11 @@ QString CodeBlocks::fromEntities(const QJsonObject &formattedText)
         CodeSpan span;
         span.offset = offset;
         span.length = length;
-        if (preCode)
-            span.language = type.value(QLatin1String("language")).toString();
+        // The language only when the fence line that carries it reads back as a fence
+        // ("c/c++" does not): otherwise the block would show as text.
+        const QString fence = QStringLiteral("```") + type.value(QLatin1String("language")).toString();
+        if (preCode && fence == fence.trimmed() && isFence(fence))
+            span.language = fence.mid(3);
         spans.append(span);
     }
 

@@ -8,14 +8,21 @@ using namespace TelegramConnectionPrivate;
 
 namespace {
 
+// The text of a TDLib draftMessage: its content when that is a text draft.
 QString draftTextOf(const QJsonObject &draftMessage)
 {
-    return draftMessage.value(QLatin1String("input_message_text"))
-        .toObject()
-        .value(QLatin1String("text"))
-        .toObject()
-        .value(QLatin1String("text"))
-        .toString();
+    const QJsonObject content = draftMessage.value(QLatin1String("content")).toObject();
+    if (typeOf(content) != QLatin1String("draftMessageContentText"))
+        return QString();
+    return content.value(QLatin1String("text")).toObject().value(QLatin1String("text")).toString();
+}
+
+// A chat position puts the chat in its list when its order (a 64-bit number that TDLib
+// writes as a string) is there and not 0.
+bool positionInList(const QJsonObject &position)
+{
+    const QJsonValue order = position.value(QLatin1String("order"));
+    return order.isString() && !order.toString().isEmpty() && order.toString() != QLatin1String("0");
 }
 
 bool muteSet(const QJsonObject &notificationSettings)
@@ -158,7 +165,7 @@ void TelegramConnection::onChatPositionUpdate(const QJsonObject &update)
     const bool main = list == QLatin1String("chatListMain");
     if (!main && list != QLatin1String("chatListArchive"))
         return;
-    const bool inList = position.value(QLatin1String("order")).toString() != QLatin1String("0");
+    const bool inList = positionInList(position);
 
     const bool countedBefore = unreadCounted(groupChats, otherChats, id);
     const auto other = otherChats.find(id);
@@ -175,6 +182,8 @@ void TelegramConnection::onChatPositionUpdate(const QJsonObject &update)
         updateGroupChat(id, wasShown);
     }
     recountUnread(id, countedBefore);
+    // Archiving moves a chat in or out of the unread total.
+    publishUnread();
     scheduleGroups();
 }
 
@@ -355,7 +364,7 @@ void TelegramConnection::readPositions(GroupChat &record, const QJsonArray &posi
     record.inArchive = false;
     for (const QJsonValue &value : positions) {
         const QJsonObject position = value.toObject();
-        if (position.value(QLatin1String("order")).toString() == QLatin1String("0"))
+        if (!positionInList(position))
             continue;
         const QString list = typeOf(position.value(QLatin1String("list")).toObject());
         if (list == QLatin1String("chatListMain"))

@@ -8,6 +8,16 @@
 
 using namespace TelegramConnectionPrivate;
 
+qint64 jsonInteger(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return 0;
+    // Converting a double that no qint64 holds is undefined; NaN fails both tests.
+    const double number = value.toDouble();
+    const double limit = 9223372036854775808.0; // 2^63
+    return number > -limit && number < limit ? static_cast<qint64>(number) : 0;
+}
+
 qint64 jsonId(const QJsonValue &value)
 {
     if (value.isString()) {
@@ -15,9 +25,8 @@ qint64 jsonId(const QJsonValue &value)
         const qint64 id = value.toString().toLongLong(&ok, 10);
         return ok ? id : 0;
     }
-    // TDLib writes ids of up to 53 bits as numbers; anything beyond 64 bits reads as 0.
-    const double number = value.toDouble();
-    return number > -9.2e18 && number < 9.2e18 ? static_cast<qint64>(number) : 0;
+    // TDLib writes ids of up to 53 bits as numbers.
+    return jsonInteger(value);
 }
 
 TelegramConnection::TelegramConnection(QObject *parent)
@@ -95,34 +104,56 @@ void TelegramConnection::sendRequest(const QJsonObject &request, TdClient::Callb
 void TelegramConnection::onUpdate(QJsonObject update)
 {
     using Handler = void (TelegramConnection::*)(const QJsonObject &);
-    static const QHash<QString, Handler> handlers{
-        {QStringLiteral("updateAuthorizationState"), &TelegramConnection::onAuthorizationUpdate},
-        {QStringLiteral("updateUser"), &TelegramConnection::onUserUpdate},
-        {QStringLiteral("updateUserStatus"), &TelegramConnection::onUserStatusUpdate},
-        {QStringLiteral("updateNewMessage"), &TelegramConnection::onNewMessageUpdate},
-        {QStringLiteral("updateChatFolders"), &TelegramConnection::onChatFoldersUpdate},
-        {QStringLiteral("updateChatDraftMessage"), &TelegramConnection::onChatDraftUpdate},
-        {QStringLiteral("updateNewChat"), &TelegramConnection::onNewChatUpdate},
-        {QStringLiteral("updateChatReadInbox"), &TelegramConnection::onChatReadInboxUpdate},
-        {QStringLiteral("updateChatPosition"), &TelegramConnection::onChatPositionUpdate},
-        {QStringLiteral("updateChatTitle"), &TelegramConnection::onChatTitleUpdate},
-        {QStringLiteral("updateChatNotificationSettings"), &TelegramConnection::onChatNotificationSettingsUpdate},
-        {QStringLiteral("updateUserFullInfo"), &TelegramConnection::onUserFullInfoUpdate},
-        {QStringLiteral("updateChatAction"), &TelegramConnection::onChatActionUpdate},
-        {QStringLiteral("updateMessageContent"), &TelegramConnection::onMessageContentUpdate},
-        {QStringLiteral("updateDeleteMessages"), &TelegramConnection::onDeleteMessagesUpdate},
-        {QStringLiteral("updateMessageSendSucceeded"), &TelegramConnection::onMessageSendSucceededUpdate},
-        {QStringLiteral("updateMessageSendFailed"), &TelegramConnection::onMessageSendFailedUpdate},
-        {QStringLiteral("updateChatLastMessage"), &TelegramConnection::onChatLastMessageUpdate},
-        {QStringLiteral("updateFile"), &TelegramConnection::onFileUpdate},
-        {QStringLiteral("updateSupergroup"), &TelegramConnection::onSupergroupUpdate},
-        {QStringLiteral("updateBasicGroup"), &TelegramConnection::onBasicGroupUpdate},
-        {QStringLiteral("updateChatPermissions"), &TelegramConnection::onChatPermissionsUpdate},
-        {QStringLiteral("updateChatOnlineMemberCount"), &TelegramConnection::onChatOnlineMemberCountUpdate},
+    // Each handler with the id its update is about, as a path of keys: an update whose
+    // id is missing or 0 names nothing and would meet unrelated records.
+    struct Route
+    {
+        Handler handler = nullptr;
+        const char *object = nullptr; // the object holding the id; null: the update itself
+        const char *id = nullptr;     // null: no id to check
     };
-    const Handler handler = handlers.value(typeOf(update));
-    if (handler)
-        (this->*handler)(update);
+    static const QHash<QString, Route> routes{
+        {QStringLiteral("updateAuthorizationState"), {&TelegramConnection::onAuthorizationUpdate}},
+        {QStringLiteral("updateUser"), {&TelegramConnection::onUserUpdate, "user", "id"}},
+        {QStringLiteral("updateUserStatus"), {&TelegramConnection::onUserStatusUpdate, nullptr, "user_id"}},
+        {QStringLiteral("updateNewMessage"), {&TelegramConnection::onNewMessageUpdate, "message", "chat_id"}},
+        {QStringLiteral("updateChatFolders"), {&TelegramConnection::onChatFoldersUpdate}},
+        {QStringLiteral("updateChatDraftMessage"), {&TelegramConnection::onChatDraftUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateNewChat"), {&TelegramConnection::onNewChatUpdate, "chat", "id"}},
+        {QStringLiteral("updateChatReadInbox"), {&TelegramConnection::onChatReadInboxUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateChatPosition"), {&TelegramConnection::onChatPositionUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateChatTitle"), {&TelegramConnection::onChatTitleUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateChatNotificationSettings"),
+         {&TelegramConnection::onChatNotificationSettingsUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateUserFullInfo"), {&TelegramConnection::onUserFullInfoUpdate, nullptr, "user_id"}},
+        {QStringLiteral("updateChatAction"), {&TelegramConnection::onChatActionUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateMessageContent"), {&TelegramConnection::onMessageContentUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateDeleteMessages"), {&TelegramConnection::onDeleteMessagesUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateMessageSendSucceeded"),
+         {&TelegramConnection::onMessageSendSucceededUpdate, "message", "chat_id"}},
+        {QStringLiteral("updateMessageSendFailed"),
+         {&TelegramConnection::onMessageSendFailedUpdate, "message", "chat_id"}},
+        {QStringLiteral("updateChatLastMessage"), {&TelegramConnection::onChatLastMessageUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateFile"), {&TelegramConnection::onFileUpdate, "file", "id"}},
+        {QStringLiteral("updateSupergroup"), {&TelegramConnection::onSupergroupUpdate, "supergroup", "id"}},
+        {QStringLiteral("updateBasicGroup"), {&TelegramConnection::onBasicGroupUpdate, "basic_group", "id"}},
+        {QStringLiteral("updateChatPermissions"), {&TelegramConnection::onChatPermissionsUpdate, nullptr, "chat_id"}},
+        {QStringLiteral("updateChatOnlineMemberCount"),
+         {&TelegramConnection::onChatOnlineMemberCountUpdate, nullptr, "chat_id"}},
+    };
+    const QString type = typeOf(update);
+    const Route route = routes.value(type);
+    if (!route.handler)
+        return;
+    if (route.id) {
+        const QJsonObject holder =
+            route.object ? update.value(QLatin1String(route.object)).toObject() : update;
+        if (jsonId(holder.value(QLatin1String(route.id))) == 0) {
+            qDebug("TelegramConnection: %s sin id; ignorado", qPrintable(type));
+            return;
+        }
+    }
+    (this->*route.handler)(update);
 }
 
 QString TelegramConnection::myFirstName() const

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 #include "telegram/TdClient.h"
 
 class QDialog;
@@ -17,6 +19,10 @@ class QTimer;
 
 // A TDLib id from a JSON string (base 10) or number, as a 64-bit integer; 0 otherwise.
 qint64 jsonId(const QJsonValue &value);
+// A JSON number as a 64-bit integer, truncated toward zero; 0 for anything else, and for
+// a number that no 64-bit integer holds. Every number from TDLib that the code takes as
+// an integer wider than an int goes through here.
+qint64 jsonInteger(const QJsonValue &value);
 // True when the array under key of a chatFolder object holds the chat id.
 bool containsChatId(const QJsonObject &folder, const QString &key, qint64 chatId);
 // The display name of a chatFolderInfo or chatFolder object.
@@ -160,6 +166,9 @@ private:
     using SignInStep = void (TelegramConnection::*)(const QJsonObject &);
     // Runs the step once the current update is handled, if its client is still current.
     void askLater(SignInStep ask, const QJsonObject &state);
+    // The dialog of a step: its input as text, false when it was cancelled.
+    bool promptSignIn(SignInStep step, const QString &label, bool masked, QString *text);
+    bool promptIsOpen(SignInStep step) const;
     // Sends the typed code or password; invalidError asks again after a warning.
     void checkSignInStep(const QJsonObject &request, QLatin1String invalidError, const QString &retryText,
                          SignInStep ask, const QJsonObject &state);
@@ -234,7 +243,9 @@ private:
     void loadContacts();
     void publishContacts();
     void loadChats(const QString &listType, int pass);
-    void loadBlocked(int offset);
+    // One page of blocked senders; pass counts the pages asked before, seen holds the
+    // senders they brought.
+    void loadBlocked(int offset, int pass, const std::shared_ptr<QSet<qint64>> &seen);
 
     // History paging and contact management.
     void fetchHistory(qint64 chatId, qint64 fromMessageId, QJsonArray gathered, int attempt, bool older);
@@ -271,6 +282,11 @@ private:
     QHash<qint64, qint64> lastMessageIds;
     int lastUnreadTotal = 0;
     QString lastUnreadChat;
+    // The code or password dialog that is open, so that a repeated state opens no second
+    // one; null while none is.
+    SignInStep promptOpen = nullptr;
+    // The current attempt reached authorizationStateReady.
+    bool readySeen = false;
 
     // A client given up by failLogin, cancelLogin, closeSession or destroyClient that
     // waits for its deferred deletion; start() deletes it before making the next one.

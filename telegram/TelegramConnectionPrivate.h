@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 
 // Helpers shared by the source files of TelegramConnection; not for other classes.
 namespace TelegramConnectionPrivate {
@@ -100,6 +101,20 @@ inline bool unreadCounted(const QHash<qint64, TelegramConnection::GroupChat> &gr
         return !group->muted && !group->isChannel && !recordArchived(*group);
     const auto other = otherChats.constFind(chatId);
     return other == otherChats.cend() || !recordArchived(*other);
+}
+
+// The id of a chat folder (a chatFolderInfo of the folder list) when 1000 + id, its
+// contact-list group, is an int above the program's own groups; 0 for any other value,
+// and such a folder is left out.
+inline int folderIdOf(const QJsonObject &folder)
+{
+    const int id = folder.value(QLatin1String("id")).toInt();
+    return id > 0 && id <= std::numeric_limits<int>::max() - 1000 ? id : 0;
+}
+
+inline int folderGroupId(int folderId)
+{
+    return folderId + 1000;
 }
 
 inline QJsonObject typedObject(const QString &type)

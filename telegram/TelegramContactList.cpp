@@ -31,7 +31,7 @@ void addIds(QSet<qint64> &ids, const QJsonObject &folder, const char *key)
 FolderIndex indexFolder(int folderId, const QJsonObject &details)
 {
     FolderIndex index;
-    index.groupId = folderId + 1000;
+    index.groupId = folderGroupId(folderId);
     addIds(index.excluded, details, "excluded_chat_ids");
     addIds(index.included, details, "pinned_chat_ids");
     addIds(index.included, details, "included_chat_ids");
@@ -89,16 +89,16 @@ QJsonArray TelegramConnection::foldersOf(qint64 userId) const
 {
     QJsonArray groups;
     for (const QJsonValue &value : folders) {
-        const int folderId = value.toObject().value(QLatin1String("id")).toInt();
+        const int folderId = folderIdOf(value.toObject());
         const auto details = folderDetails.constFind(folderId);
-        if (details == folderDetails.cend())
+        if (folderId == 0 || details == folderDetails.cend())
             continue;
         if (containsChatId(*details, QStringLiteral("excluded_chat_ids"), userId))
             continue;
         if (containsChatId(*details, QStringLiteral("pinned_chat_ids"), userId)
             || containsChatId(*details, QStringLiteral("included_chat_ids"), userId)
             || details->value(QLatin1String("include_contacts")).toBool())
-            groups.append(folderId + 1000);
+            groups.append(folderGroupId(folderId));
     }
     return groups;
 }
@@ -116,14 +116,14 @@ void TelegramConnection::publishGroups()
     QList<FolderIndex> known;
     for (const QJsonValue &value : qAsConst(folders)) {
         const QJsonObject folder = value.toObject();
-        const int folderId = folder.value(QLatin1String("id")).toInt();
+        const int folderId = folderIdOf(folder);
         const auto details = folderDetails.constFind(folderId);
-        if (details == folderDetails.cend())
+        if (folderId == 0 || details == folderDetails.cend())
             continue;
         QString name = folderName(*details);
         if (name.isEmpty())
             name = folderName(folder);
-        groups.append(groupRecord(folderId + 1000, name));
+        groups.append(groupRecord(folderGroupId(folderId), name));
         known.append(indexFolder(folderId, *details));
     }
 
@@ -210,15 +210,22 @@ void TelegramConnection::loadFolders()
 {
     if (!client)
         return;
-    if (folders.isEmpty()) {
+    QList<int> folderIds;
+    for (const QJsonValue &value : qAsConst(folders)) {
+        const int folderId = folderIdOf(value.toObject());
+        if (folderId != 0)
+            folderIds.append(folderId);
+        else
+            qDebug("TelegramConnection: carpeta con un id no válido; omitida");
+    }
+    if (folderIds.isEmpty()) {
         folderDetails.clear();
         publishGroups();
         return;
     }
     const auto batch = std::make_shared<FolderBatch>();
-    batch->pending = folders.size();
-    for (const QJsonValue &value : qAsConst(folders)) {
-        const int folderId = value.toObject().value(QLatin1String("id")).toInt();
+    batch->pending = int(folderIds.size());
+    for (const int folderId : qAsConst(folderIds)) {
         sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getChatFolder")},
                                 {QStringLiteral("chat_folder_id"), folderId}},
                     [this, batch, folderId](const QJsonObject &answer) {
@@ -359,7 +366,8 @@ void TelegramConnection::publishUnread()
         unreadSummaryIds = lastMessageIds;
         unreadSummaryValid = true;
     }
-    const int total = int(unreadSummaryTotal);
+    // The sum of many counts may pass what the signal carries: it stays at the most.
+    const int total = int(std::clamp<qint64>(unreadSummaryTotal, 0, std::numeric_limits<int>::max()));
     const QString text = unreadSummaryChat != 0 ? chatIdText(unreadSummaryChat) : QString();
     if (total == lastUnreadTotal && text == lastUnreadChat)
         return;
@@ -441,8 +449,11 @@ void TelegramConnection::loadContacts()
                 return;
             }
             const QJsonArray ids = answer.value(QLatin1String("user_ids")).toArray();
-            for (const QJsonValue &value : ids)
-                contacts.insert(jsonId(value));
+            for (const QJsonValue &value : ids) {
+                // An id of 0 names nobody.
+                if (const qint64 id = jsonId(value))
+                    contacts.insert(id);
+            }
             if (contacts.isEmpty()) {
                 publishContacts();
                 return;
@@ -490,7 +501,7 @@ void TelegramConnection::publishContacts()
     publishUnread();
     loadChats(QStringLiteral("chatListMain"), 0);
     loadChats(QStringLiteral("chatListArchive"), 0);
-    loadBlocked(0);
+    loadBlocked(0, 0, std::make_shared<QSet<qint64>>());
     loadFolders();
 }
 
@@ -507,28 +518,35 @@ void TelegramConnection::loadChats(const QString &listType, int pass)
                 });
 }
 
-void TelegramConnection::loadBlocked(int offset)
+void TelegramConnection::loadBlocked(int offset, int pass, const std::shared_ptr<QSet<qint64>> &seen)
 {
-    if (!client)
+    // As many pages as the chat lists get, whatever total the answers claim.
+    if (pass >= 10 || !client)
         return;
     sendRequest(QJsonObject{{QStringLiteral("@type"), QStringLiteral("getBlockedMessageSenders")},
                             {QStringLiteral("block_list"), typedObject(QStringLiteral("blockListMain"))},
                             {QStringLiteral("offset"), offset},
                             {QStringLiteral("limit"), 100}},
-                [this, offset](const QJsonObject &answer) {
+                [this, offset, pass, seen](const QJsonObject &answer) {
                     if (isTdError(answer))
                         return;
                     const QJsonArray senders = answer.value(QLatin1String("senders")).toArray();
+                    bool anyNew = false;
                     for (const QJsonValue &value : senders) {
                         const QJsonObject sender = value.toObject();
-                        if (typeOf(sender) != QLatin1String("messageSenderUser"))
+                        const bool user = typeOf(sender) == QLatin1String("messageSenderUser");
+                        // Users have positive ids, the chats that may be blocked negative ones.
+                        const qint64 id = jsonId(sender.value(user ? QLatin1String("user_id") : QLatin1String("chat_id")));
+                        if (id == 0 || seen->contains(id))
                             continue;
-                        const qint64 id = jsonId(sender.value(QLatin1String("user_id")));
-                        if (contacts.contains(id))
+                        seen->insert(id);
+                        anyNew = true;
+                        if (user && contacts.contains(id))
                             Q_EMIT addStateUser(chatIdText(id), QString(), 2);
                     }
-                    const int count = int(senders.size());
-                    if (count > 0 && offset + count < answer.value(QLatin1String("total_count")).toInt())
-                        loadBlocked(offset + count);
+                    // A page that brings nobody new ends the paging as an empty one does.
+                    const qint64 next = qint64(offset) + senders.size();
+                    if (anyNew && next < answer.value(QLatin1String("total_count")).toInt())
+                        loadBlocked(int(next), pass + 1, seen);
                 });
 }

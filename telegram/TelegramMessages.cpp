@@ -255,7 +255,7 @@ void TelegramConnection::onNewMessage(const QJsonObject &message)
     } else {
         title = userName(chatId);
     }
-    const qint64 date = static_cast<qint64>(message.value(QLatin1String("date")).toDouble());
+    const qint64 date = jsonInteger(message.value(QLatin1String("date")));
     Q_EMIT newMessage(QString::number(chatId), title, senderName(message), text,
                       message.value(QLatin1String("is_outgoing")).toBool(), jsonId(message.value(QLatin1String("id"))),
                       date, notify, messageMedia(message));
@@ -558,7 +558,7 @@ void TelegramConnection::fetchHistory(qint64 chatId, qint64 fromMessageId, QJson
                         {QStringLiteral("texto"), text},
                         {QStringLiteral("saliente"), message.value(QLatin1String("is_outgoing")).toBool()},
                         {QStringLiteral("editado"), message.value(QLatin1String("edit_date")).toInt() > 0},
-                        {QStringLiteral("fecha"), message.value(QLatin1String("date")).toDouble()},
+                        {QStringLiteral("fecha"), double(jsonInteger(message.value(QLatin1String("date"))))},
                         {QStringLiteral("media"), messageMedia(message)},
                     });
                 }
@@ -594,13 +594,14 @@ void TelegramConnection::saveDraft(QString id, QString text)
     if (text.isEmpty()) {
         request.insert(QStringLiteral("draft_message"), QJsonValue(QJsonValue::Null));
     } else {
+        // Plain text: code fences stay as typed.
+        const QJsonObject formatted{{QStringLiteral("@type"), QStringLiteral("formattedText")},
+                                    {QStringLiteral("text"), text}};
         request.insert(QStringLiteral("draft_message"),
                        QJsonObject{{QStringLiteral("@type"), QStringLiteral("draftMessage")},
-                                   {QStringLiteral("input_message_text"),
-                                    QJsonObject{{QStringLiteral("@type"), QStringLiteral("inputMessageText")},
-                                                {QStringLiteral("text"),
-                                                 QJsonObject{{QStringLiteral("@type"), QStringLiteral("formattedText")},
-                                                             {QStringLiteral("text"), text}}}}}});
+                                   {QStringLiteral("content"),
+                                    QJsonObject{{QStringLiteral("@type"), QStringLiteral("draftMessageContentText")},
+                                                {QStringLiteral("text"), formatted}}}});
     }
     sendRequest(request);
 }

@@ -71,6 +71,7 @@ void TelegramConnection::start(bool qr)
 
     signedIn = false;
     closing = false;
+    readySeen = false;
     myId = 0;
     publicName.clear();
     users.clear();
@@ -189,6 +190,12 @@ void TelegramConnection::onAuthorizationState(const QJsonObject &state)
                || type == QLatin1String("authorizationStateWaitPremiumPurchase")) {
         failLogin(tr("Telegram asks for a sign-in step that quillor does not support yet (%1).").arg(type));
     } else if (type == QLatin1String("authorizationStateReady")) {
+        // Once per attempt: a repeated ready state must not load everything again.
+        if (readySeen) {
+            qDebug("TelegramConnection: authorizationStateReady repetido; ignorado");
+            return;
+        }
+        readySeen = true;
         closeQr();
         if (qrMode)
             finishQrLogin();
@@ -241,9 +248,26 @@ void TelegramConnection::checkSignInStep(const QJsonObject &request, QLatin1Stri
     });
 }
 
+bool TelegramConnection::promptSignIn(SignInStep step, const QString &label, bool masked, QString *text)
+{
+    promptOpen = step;
+    const bool ok = Prompter::current()->getText(tr("Sign in..."), label, masked, text);
+    promptOpen = nullptr;
+    return ok;
+}
+
+bool TelegramConnection::promptIsOpen(SignInStep step) const
+{
+    // TDLib may repeat a state while its dialog is open: one dialog answers both.
+    if (promptOpen != step)
+        return false;
+    qDebug("TelegramConnection: estado de inicio de sesión repetido con su diálogo abierto; ignorado");
+    return true;
+}
+
 void TelegramConnection::askCode(const QJsonObject &state)
 {
-    if (!client)
+    if (!client || promptIsOpen(&TelegramConnection::askCode))
         return;
     const QPointer<TdClient> asked = client;
     const QString codeType = typeOf(state.value(QLatin1String("code_info")).toObject()
@@ -261,8 +285,8 @@ void TelegramConnection::askCode(const QJsonObject &state)
         explanation = tr("Telegram has sent you a sign-in code.");
 
     QString code;
-    const bool ok = Prompter::current()->getText(tr("Sign in..."), explanation + QStringLiteral("\n\n") + tr("Code:"),
-                                                 false, &code);
+    const bool ok = promptSignIn(&TelegramConnection::askCode, explanation + QStringLiteral("\n\n") + tr("Code:"),
+                                 false, &code);
     // The attempt may have ended, or another begun, while the dialog was open.
     if (!client || client != asked)
         return;
@@ -279,7 +303,7 @@ void TelegramConnection::askCode(const QJsonObject &state)
 
 void TelegramConnection::askPassword(const QJsonObject &state)
 {
-    if (!client)
+    if (!client || promptIsOpen(&TelegramConnection::askPassword))
         return;
     const QPointer<TdClient> asked = client;
     QString label = tr("Your account has two-step verification. Enter your password.");
@@ -288,7 +312,7 @@ void TelegramConnection::askPassword(const QJsonObject &state)
         label += QLatin1Char('\n') + tr("Hint: %1").arg(hint);
 
     QString password;
-    const bool ok = Prompter::current()->getText(tr("Sign in..."), label, true, &password);
+    const bool ok = promptSignIn(&TelegramConnection::askPassword, label, true, &password);
     if (!client || client != asked)
         return;
     if (!ok || password.isEmpty()) {

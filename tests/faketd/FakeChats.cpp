@@ -115,9 +115,14 @@ void tell(FakeRequest &request, const QJsonObject &chatObject)
         request.update(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateSupergroup")},
                                    {QStringLiteral("supergroup"), world.supergroups.value(supergroupId)}});
     }
-    known.chats.insert(chatObject.value(QLatin1String("id")).toInteger());
-    request.update(
-        QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateNewChat")}, {QStringLiteral("chat"), chatObject}});
+    const qint64 chatId = chatObject.value(QLatin1String("id")).toInteger();
+    known.chats.insert(chatId);
+    // The draft last set comes with the chat, as from any other device.
+    QJsonObject told = chatObject;
+    const QJsonValue draft = world.messages.drafts.value(chatId);
+    if (draft.isObject())
+        told.insert(QStringLiteral("draft_message"), draft);
+    request.update(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateNewChat")}, {QStringLiteral("chat"), told}});
 }
 
 // The chat's order in a chat list; 0 when it is not in that list.

@@ -81,8 +81,9 @@ struct Model
 
         QJsonObject cleo = FakeChats::privateChat(1002, QStringLiteral("Cleo Sample"), inList("chatListMain", "60"));
         cleo.insert(QStringLiteral("draft_message"),
-                    TestJson::parse(R"({"@type":"draftMessage","date":1,"input_message_text":{"@type":"inputMessageText",
-                             "text":{"@type":"formattedText","text":"half typed","entities":[]}}})"));
+                    TestJson::parse(R"({"@type":"draftMessage","date":1,"effect_id":"0","content":{
+                             "@type":"draftMessageContentText","text":{"@type":"formattedText","text":"half typed",
+                             "entities":[]}}})"));
         for (const QJsonObject &chat :
              {FakeChats::privateChat(1001, QStringLiteral("Ben Example"), inList("chatListMain", "90")), cleo,
               FakeChats::privateChat(1003, QStringLiteral("Dev Other"), inList("chatListMain", "80")),
@@ -235,15 +236,24 @@ private Q_SLOTS:
 
         // updateChatDraftMessage
         const QByteArray seeYou = R"({"@type":"updateChatDraftMessage","chat_id":1001,"draft_message":{"@type":"draftMessage",
-            "date":2,"input_message_text":{"@type":"inputMessageText","text":{"@type":"formattedText","text":"see you"}}},
+            "date":2,"content":{"@type":"draftMessageContentText","text":{"@type":"formattedText","text":"see you"}}},
             "positions":[]})";
         QTest::newRow("new draft") << seeYou << true << QStringList{"draftChanged(1001, see you)"} << "draft 1001"
                                    << "see you" << false;
         QTest::newRow("new draft before sign-in") << seeYou << false << QStringList() << "draft 1001" << "see you" << false;
         QTest::newRow("same draft again")
             << QByteArray(R"({"@type":"updateChatDraftMessage","chat_id":1002,"draft_message":{"@type":"draftMessage",
-                "input_message_text":{"@type":"inputMessageText","text":{"@type":"formattedText","text":"half typed"}}}})")
+                "content":{"@type":"draftMessageContentText","text":{"@type":"formattedText","text":"half typed"}}}})")
             << true << QStringList() << "draft 1002" << "half typed" << false;
+        // Only a text draft has text; older TDLib versions kept it elsewhere.
+        QTest::newRow("draft of another kind has no text")
+            << QByteArray(R"({"@type":"updateChatDraftMessage","chat_id":1002,"draft_message":{"@type":"draftMessage",
+                "content":{"@type":"draftMessageContentVoiceNote"}}})")
+            << true << QStringList{"draftChanged(1002, )"} << "draft 1002" << "" << false;
+        QTest::newRow("draft text where older TDLib versions kept it is not read")
+            << QByteArray(R"({"@type":"updateChatDraftMessage","chat_id":1001,"draft_message":{"@type":"draftMessage",
+                "input_message_text":{"@type":"inputMessageText","text":{"@type":"formattedText","text":"see you"}}}})")
+            << true << QStringList() << "draft 1001" << "<none>" << false;
         QTest::newRow("stored draft removed")
             << QByteArray(R"({"@type":"updateChatDraftMessage","chat_id":1002,"draft_message":null,"positions":[]})") << true
             << QStringList{"draftChanged(1002, )"} << "draft 1002" << "" << false;
@@ -295,7 +305,7 @@ private Q_SLOTS:
             << "title=Old news; archive; channel; basic; sg=3009" << false;
         const QByteArray secret = R"({"@type":"updateNewChat","chat":{"@type":"chat","id":7000000,"title":"Dev Other",
             "type":{"@type":"chatTypeSecret","secret_chat_id":5,"user_id":1003},"unread_count":3,
-            "draft_message":{"input_message_text":{"text":{"text":"psst"}}},
+            "draft_message":{"content":{"@type":"draftMessageContentText","text":{"text":"psst"}}},
             "positions":[{"@type":"chatPosition","list":{"@type":"chatListMain"},"order":"9"}]}})";
         QTest::newRow("secret chat keeps only its draft") << secret << true << QStringList() << "draft 7000000" << "psst"
                                                           << false;

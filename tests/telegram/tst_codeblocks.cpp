@@ -79,6 +79,14 @@ private Q_SLOTS:
             << formatted(grin + " hi\nls -l", QJsonArray{entity(6, 5, pre)}) << grin + " hi\n```\nls -l\n```";
         QTest::newRow("non-BMP character inside the block")
             << formatted("x" + grin + "y", QJsonArray{entity(1, 2, pre)}) << "x\n```\n" + grin + "\n```\ny";
+        QTest::newRow("language a fence cannot carry is left out")
+            << formatted("x\nafter", QJsonArray{entity(0, 1, preCode, "c/c++")}) << "```\nx\n```\nafter";
+        QTest::newRow("language with a space is left out")
+            << formatted("x", QJsonArray{entity(0, 1, preCode, "objective c")}) << "```\nx\n```";
+        QTest::newRow("language with a trailing space is left out")
+            << formatted("x", QJsonArray{entity(0, 1, preCode, "cpp ")}) << "```\nx\n```";
+        QTest::newRow("language of every fence character kept")
+            << formatted("x", QJsonArray{entity(0, 1, preCode, "c#.net_1+-")}) << "```c#.net_1+-\nx\n```";
         QTest::newRow("no text") << QJsonObject() << "";
     }
 

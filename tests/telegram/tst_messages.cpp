@@ -658,11 +658,39 @@ private Q_SLOTS:
         QCOMPARE(requests.size(), 2);
         // Plain text, code marks and all.
         QCOMPARE(TestJson::compact(requests.at(0).value("draft_message")),
-                 TestJson::compact(QJsonDocument::fromJson(R"j({"@type":"draftMessage","input_message_text":{
-                     "@type":"inputMessageText","text":{"@type":"formattedText","text":"see `you`"}}})j")
+                 TestJson::compact(QJsonDocument::fromJson(R"j({"@type":"draftMessage","content":{
+                     "@type":"draftMessageContentText","text":{"@type":"formattedText","text":"see `you`"}}})j")
                              .object()));
         QVERIFY(requests.at(1).contains("draft_message"));
         QVERIFY(requests.at(1).value("draft_message").isNull());
+    }
+
+    // A draft saved here is one TDLib keeps (the fake drops what TDLib does not know): the
+    // next sign-in brings it with its chat, and a draft from another device arrives.
+    void draftsRoundTrip()
+    {
+        start();
+        const QString ben = QString::number(S::ben);
+        connection()->saveDraft(ben, "see `you`");
+        settle();
+        const QJsonObject kept = session->fake.world().messages.drafts.value(S::ben).toObject();
+        QCOMPARE(kept.value("content").toObject().value("text").toObject().value("text").toString(), "see `you`");
+
+        QSignalSpy connected(connection(), &TelegramConnection::connected);
+        session->start();
+        QTRY_VERIFY(!connected.isEmpty());
+        QCOMPARE(connected.first().first().toBool(), true);
+        settle();
+        QSignalSpy draft(connection(), &TelegramConnection::draftChanged);
+        connection()->requestDraft(ben);
+        QCOMPARE(draft.size(), 1);
+        QCOMPARE(draft.takeFirst(), (QList<QVariant>{ben, "see `you`"}));
+
+        push(TestJson::parse(R"({"@type":"updateChatDraftMessage","chat_id":1001,"draft_message":{
+            "@type":"draftMessage","date":1700000100,"effect_id":"0","content":{"@type":"draftMessageContentText",
+            "text":{"@type":"formattedText","text":"later","entities":[]}}},"positions":[]})"));
+        QTRY_COMPARE(draft.size(), 1);
+        QCOMPARE(draft.first(), (QList<QVariant>{ben, "later"}));
     }
 };
 

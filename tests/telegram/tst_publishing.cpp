@@ -298,14 +298,18 @@ private Q_SLOTS:
                                "chat_id":1001},"positions":[]},
                               {"@type":"updateChatReadInbox","chat_id":1001,"unread_count":2}])")
             << QStringList{"unreadChanged(9, 1001, Ben Example)"};
-        QTest::newRow("newest chat archived, counted at the next change")
+        QTest::newRow("newest chat archived, the total follows at once")
             << QByteArray(R"([{"@type":"updateChatPosition","chat_id":1003,"position":{"list":{"@type":"chatListArchive"},
                                "order":"5"}},
                               {"@type":"updateChatPosition","chat_id":1003,"position":{"list":{"@type":"chatListMain"},
                                "order":"0"}},
                               {"@type":"updateChatReadInbox","chat_id":1001,"unread_count":3}])")
             << QStringList{"groupChat(1003, Dev Other)", "chatReadOnly(1003, false)", "remStateUser(1003, 0)",
-                           "unreadChanged(7, -2001, Family)"};
+                           "unreadChanged(6, -2001, Family)", "unreadChanged(7, -2001, Family)"};
+        QTest::newRow("archived chat back in the main list counts again")
+            << QByteArray(R"([{"@type":"updateChatPosition","chat_id":1007,"position":{"list":{"@type":"chatListMain"},
+                               "order":"7"}}])")
+            << QStringList{"groupChat(1007, Hana Archive)", "chatReadOnly(1007, false)", "unreadChanged(11, 1003, Dev Other)"};
     }
 
     void unread()
