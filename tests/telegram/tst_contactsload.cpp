@@ -310,6 +310,40 @@ private Q_SLOTS:
         QCOMPARE(session.fake.requests(QStringLiteral("getBlockedMessageSenders")).size(), 1);
     }
 
+    // Answers whose total never ends: the paging ends at a page that brings nobody new,
+    // and after ten pages at the most, as for the chat lists.
+    void hostileBlockedPages_data()
+    {
+        QTest::addColumn<bool>("freshSenders"); // false: the same senders on every page
+        QTest::addColumn<QStringList>("offsets");
+        QTest::newRow("the same page again and again") << false << QStringList{"0", "100"};
+        QTest::newRow("new senders on every page")
+            << true << QStringList{"0", "100", "200", "300", "400", "500", "600", "700", "800", "900"};
+    }
+    void hostileBlockedPages()
+    {
+        QFETCH(bool, freshSenders);
+        QFETCH(QStringList, offsets);
+        WorldSession session(contactsWorld(3000, 2));
+        session.fake.setHandler(QStringLiteral("getBlockedMessageSenders"), [freshSenders](FakeRequest &request) {
+            const qint64 first = 5000 + (freshSenders ? request.value(QStringLiteral("offset")).toInt() : 0);
+            QJsonArray senders;
+            for (qint64 id = first; id < first + 100; ++id)
+                senders.append(QJsonObject{{QStringLiteral("@type"), QStringLiteral("messageSenderUser")},
+                                           {QStringLiteral("user_id"), id}});
+            request.reply(QJsonObject{{QStringLiteral("@type"), QStringLiteral("messageSenders")},
+                                      {QStringLiteral("total_count"), 2147483647},
+                                      {QStringLiteral("senders"), senders}});
+        });
+        QVERIFY(session.signIn());
+        QTRY_COMPARE(session.fake.requests(QStringLiteral("getBlockedMessageSenders")).size(), offsets.size());
+        QTest::qWait(100);
+        QStringList sent;
+        for (const QJsonObject &request : session.fake.requests(QStringLiteral("getBlockedMessageSenders")))
+            sent.append(QString::number(request.value(QLatin1String("offset")).toInt()));
+        QCOMPARE(sent, offsets);
+    }
+
     // Each chat list is asked while the answers succeed, ten times at most.
     void chatListsTenTimesAtMost()
     {

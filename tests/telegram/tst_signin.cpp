@@ -215,8 +215,8 @@ private Q_SLOTS:
         QCOMPARE(parameters.value(QLatin1String("use_secret_chats")), QJsonValue(false));
         QCOMPARE(parameters.value(QLatin1String("api_id")).toInteger(), testApiId);
         QCOMPARE(parameters.value(QLatin1String("api_hash")).toString(), testApiHash);
-        QCOMPARE(parameters.value(QLatin1String("system_language_code")).toString(),
-                 QLocale::system().name().left(2));
+        // The program runs under the locale es_ES (see the end of this file).
+        QCOMPARE(parameters.value(QLatin1String("system_language_code")).toString(), QStringLiteral("es"));
         QCOMPARE(parameters.value(QLatin1String("device_model")).toString(), QStringLiteral("quillor"));
         QCOMPARE(parameters.value(QLatin1String("system_version")).toString(), QSysInfo::prettyProductName());
         QCOMPARE(parameters.value(QLatin1String("application_version")).toString(), sentVersion);
@@ -601,6 +601,69 @@ private Q_SLOTS:
         QVERIFY(!probe.closing());
     }
 
+    // TDLib repeats the code or password state while its dialog is open: that one dialog
+    // answers both, and one check goes out.
+    void repeatedStateWhileItsDialogIsOpen_data()
+    {
+        QTest::addColumn<QString>("stateType");
+        QTest::newRow("code") << "authorizationStateWaitCode";
+        QTest::newRow("password") << "authorizationStateWaitPassword";
+    }
+
+    void repeatedStateWhileItsDialogIsOpen()
+    {
+        QFETCH(QString, stateType);
+        FakeWorld world = fake.world();
+        world.password = QStringLiteral("open sesame");
+        fake.setWorld(world);
+        prompter.answer(world.code);
+        prompter.answer(world.password);
+        bool repeated = false;
+        std::function<void()> repeat = [&] {
+            const int id = fake.lastClientId();
+            if (fake.authorizationState(id) != stateType) {
+                prompter.whileAsking = repeat; // the hook serves one dialog
+                return;
+            }
+            repeated = true;
+            fake.setAuthorizationState(id, state(stateType));
+            // Long enough for the repeated state and the step it would start to run.
+            ScriptedPrompter::runNestedLoopUntil([&] { return fake.queued() == 0; });
+            ScriptedPrompter::runNestedLoopUntil([] { return false; }, 50);
+        };
+        prompter.whileAsking = repeat;
+        TelegramConnection connection;
+        QSignalSpy connectedSpy(&connection, &TelegramConnection::connected);
+        connection.start(false);
+        const int id = fake.lastClientId();
+        verifySignedIn(connectedSpy);
+        QVERIFY(repeated);
+        QCOMPARE(prompter.asked.size(), 2);
+        QCOMPARE(sentBy(id, QStringLiteral("checkAuthenticationCode")).size(), 1);
+        QCOMPARE(sentBy(id, QStringLiteral("checkAuthenticationPassword")).size(), 1);
+        QVERIFY(prompter.boxes.isEmpty());
+    }
+
+    // A repeated ready state during the loading after sign-in loads nothing twice.
+    void readyTwiceLoadsOnce()
+    {
+        fake.hold(QStringLiteral("getMe"));
+        TelegramConnection connection;
+        QSignalSpy connectedSpy(&connection, &TelegramConnection::connected);
+        prompter.answer(fake.world().code);
+        connection.start(false);
+        const int id = fake.lastClientId();
+        QTRY_COMPARE(sentBy(id, QStringLiteral("getMe")).size(), 1);
+        fake.setAuthorizationState(id, state(QStringLiteral("authorizationStateReady")));
+        QVERIFY(fake.waitUntilTaken());
+        fake.release(QStringLiteral("getMe"));
+        verifySignedIn(connectedSpy);
+        QTest::qWait(50);
+        QCOMPARE(connectedSpy.size(), 1);
+        QCOMPARE(sentBy(id, QStringLiteral("getMe")).size(), 1);
+        QCOMPARE(sentBy(id, QStringLiteral("getContacts")).size(), 1);
+    }
+
     // The attempt ends while the code dialog is open: the typed code goes nowhere.
     void codeDialogOutlivesItsAttempt()
     {
@@ -790,5 +853,6 @@ private Q_SLOTS:
     }
 };
 
-QUILLOR_TEST_MAIN(TestSignIn)
+// A known system locale: TDLib is told its language, "es".
+QUILLOR_TEST_MAIN_WITH_LOCALE(TestSignIn, "es_ES.UTF-8")
 #include "tst_signin.moc"

@@ -61,6 +61,31 @@ private Q_SLOTS:
         QCOMPARE(jsonId(QJsonDocument::fromJson(json).object().value(QLatin1String("v"))), id);
     }
 
+    // Numbers that no 64-bit integer holds read as 0 instead of being converted.
+    void jsonIntegerIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("json"); // the value under "v"
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("whole number") << QByteArray(R"({"v":1700000000})") << qint64(1700000000);
+        QTest::newRow("fraction") << QByteArray(R"({"v":12.9})") << qint64(12);
+        QTest::newRow("negative fraction") << QByteArray(R"({"v":-12.9})") << qint64(-12);
+        QTest::newRow("largest double below 2^63") << QByteArray(R"({"v":9223372036854774784})")
+                                                    << qint64(9223372036854774784LL);
+        QTest::newRow("2^63") << QByteArray(R"({"v":9223372036854775808})") << qint64(0);
+        QTest::newRow("far above") << QByteArray(R"({"v":1e300})") << qint64(0);
+        QTest::newRow("far below") << QByteArray(R"({"v":-9.3e18})") << qint64(0);
+        QTest::newRow("text") << QByteArray(R"({"v":"5"})") << qint64(0);
+        QTest::newRow("boolean") << QByteArray(R"({"v":true})") << qint64(0);
+        QTest::newRow("missing") << QByteArray(R"({})") << qint64(0);
+    }
+
+    void jsonIntegerIsChecked()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(qint64, value);
+        QCOMPARE(jsonInteger(QJsonDocument::fromJson(json).object().value(QLatin1String("v"))), value);
+    }
+
     void showArchivedAtStart_data()
     {
         QTest::addColumn<QString>("setting"); // empty: not written
