@@ -257,8 +257,9 @@ void TelegramConnection::publishGroupChats(qint64 GroupChat::*groupKey, qint64 g
     for (const qint64 chatId : qAsConst(chats)) {
         publishCanSend(chatId);
         // A basic group's chat is never a channel.
+        const bool channel = groupKey == &GroupChat::supergroupId && groupChats.value(chatId).isChannel;
         if (count >= 1 && signedIn)
-            Q_EMIT membersChanged(chatIdText(chatId), count, groupChats.value(chatId).isChannel);
+            Q_EMIT membersChanged(chatIdText(chatId), count, channel);
     }
 }
 

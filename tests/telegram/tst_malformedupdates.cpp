@@ -96,6 +96,18 @@ private Q_SLOTS:
                 "positions":[{"@type":"chatPosition","list":{"@type":"chatListMain"},"order":5}]}}])")
             << QStringList() << QString() << QStringList();
 
+        // A chat whose type names both a supergroup and a basic group: the basic group's
+        // update counts its members as those of a group, never a channel.
+        QTest::newRow("basic group update names no channel")
+            << QByteArray(R"([{"@type":"updateNewChat","chat":{"@type":"chat","id":-5000,"title":"Mixed",
+                "type":{"@type":"chatTypeSupergroup","supergroup_id":77,"is_channel":true,"basic_group_id":4242},
+                "positions":[{"@type":"chatPosition","list":{"@type":"chatListMain"},"order":"9"}]}},
+                {"@type":"updateBasicGroup","basic_group":{"@type":"basicGroup","id":4242,"member_count":9,
+                "status":{"@type":"chatMemberStatusMember"}}}])")
+            << QStringList{"groupChat(-5000, Mixed)", "channelChat(-5000, true)", "chatReadOnly(-5000, true)",
+                           "chatReadOnly(-5000, true)", "membersChanged(-5000, 9, false)"}
+            << QString() << QStringList();
+
         // Unread counts whose sum no int holds.
         QTest::newRow("unread total stays at the most an int holds")
             << QByteArray(R"([{"@type":"updateChatReadInbox","chat_id":1001,"unread_count":2147483647},

@@ -102,9 +102,10 @@ private Q_SLOTS:
         QVERIFY2(schema.load(TdSchema::typesFile(), &error), qPrintable(error));
         QCOMPARE(schema.version(), QStringLiteral("1.8.65"));
         // The differences of the linked TDLib 1.8.67 from these types, for the classes
-        // and fields the program uses, would be written here (overrideField); none is
-        // known. A class or field 1.8.67 lacks shows in tst_requests_realtd for every
-        // request and in that test's check of the drafts.
+        // and fields the program uses, are written here with overrideField; none is known.
+        // Every field of 1.8.65's types of the classes TDLib also takes as input (drafts,
+        // formatted text, entities, permissions, member statuses, ...) was found known to
+        // 1.8.67, and tst_requests_realtd holds every request to it.
     }
 
     // The check itself finds drift: each object is wrong in one way.
@@ -324,8 +325,9 @@ private Q_SLOTS:
 
     // Every field the connection reads, from the class it reads it from, read as the kind
     // of value TDLib sends there. Fields the code reads only to accept older TDLib versions
-    // (a folder's "title", a bio or poll question given as plain text) are left out: they
-    // are read only when the field of this version is missing.
+    // (a folder's "title", a bio or poll question given as plain text, the "error_code"
+    // and "error_message" of a failed send) are left out: they are read only when the
+    // field of this version is missing.
     void fieldsTheCodeReads_data()
     {
         QTest::addColumn<QString>("root");
