@@ -48,6 +48,34 @@ private Q_SLOTS:
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.16"));
     }
 
+    // The title in its own colour at 20 pixels; the other texts and the links in the
+    // skin's text and link colours.
+    void formStyle()
+    {
+        TestSkin::use(QStringLiteral("styled"),
+                      {{QStringLiteral("BackGroundColor"), QStringLiteral("250,250,240")},
+                       {QStringLiteral("LoginTitleColor"), QStringLiteral("200,10,20")},
+                       {QStringLiteral("TextLoginColor"), QStringLiteral("40,50,60")},
+                       {QStringLiteral("LoginLinkColor"), QStringLiteral("1,2,3")}});
+        LoginView view;
+        auto *title = view.findChild<QLabel *>(QStringLiteral("title"));
+        QCOMPARE(title->font().pixelSize(), 20);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(title->palette().color(group, QPalette::WindowText), QColor(200, 10, 20));
+        auto *subtitle = view.findChild<QLabel *>(QStringLiteral("subtitle"));
+        QCOMPARE(subtitle->palette().color(QPalette::Active, QPalette::WindowText), QColor(40, 50, 60));
+        QCOMPARE(subtitle->palette().color(QPalette::Active, QPalette::Link), QColor(1, 2, 3));
+        const QList<QLabel *> labels = view.findChildren<QLabel *>();
+        const bool linkStyled = std::any_of(labels.cbegin(), labels.cend(), [](QLabel *label) {
+            return label->text().contains(QStringLiteral("style=\"color: #010203; text-decoration: none;\""));
+        });
+        QVERIFY(linkStyled);
+        TestSkin::use(QStringLiteral("plain"),
+                      {{QStringLiteral("BackGroundColor"), QStringLiteral("250,250,240")},
+                       {QStringLiteral("LoginSkyTopColor"), QStringLiteral("154,215,239")},
+                       {QStringLiteral("LoginSkyBottomColor"), QStringLiteral("194,236,254")}});
+    }
+
     void fillForm_data()
     {
         QTest::addColumn<QString>("login");

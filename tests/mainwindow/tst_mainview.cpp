@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "ModalDialog.h"
 #include "RecordingPrompter.h"
 #include "TestSettings.h"
 #include "TestSkin.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 QList<int> states(const QSignalSpy &spy)
@@ -29,27 +31,21 @@ QList<int> states(const QSignalSpy &spy)
     return list;
 }
 
-// Runs `inside` on the modal dialog that `open` shows, then closes it.
-void onDialog(const std::function<void(QDialog *)> &inside, const std::function<void()> &open)
+// Records the translation contexts asked for, in order, and translates nothing.
+class ContextRecorder : public QTranslator
 {
-    bool ran = false;
-    QTimer::singleShot(0, [&]() {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog) {
-            ran = true;
-            inside(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    open();
-    QVERIFY(ran);
-}
+public:
+    QString translate(const char *context, const char *, const char *, int) const override
+    {
+        const QString name = QString::fromLatin1(context);
+        if (contexts.isEmpty() || contexts.last() != name)
+            contexts.append(name);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
 
-QPushButton *okButton(QDialog *dialog)
-{
-    return dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-}
+    mutable QStringList contexts;
+};
 }
 
 class TestMainView : public QObject
@@ -258,6 +254,30 @@ private Q_SLOTS:
             QVERIFY2(row.second(), qPrintable(QStringLiteral("connection %1 is not made").arg(row.first)));
     }
 
+    // One signal with three receivers: they reload their texts in the order of the
+    // connections, the sign-in form first, then the header, then the list.
+    void languageReloadOrder()
+    {
+        MainView view;
+        view.onConnected(false);
+        ContextRecorder recorder;
+        QCoreApplication::installTranslator(&recorder);
+        recorder.contexts.clear();
+        Q_EMIT view.loadLanguage();
+        QCoreApplication::removeTranslator(&recorder);
+        QStringList order;
+        for (const QString &context : std::as_const(recorder.contexts)) {
+            const bool receiver = context == QLatin1String("LoginView") || context == QLatin1String("MyStatus")
+                || context == QLatin1String("ContactList");
+            if (receiver && (order.isEmpty() || order.last() != context))
+                order.append(context);
+        }
+        // The header joins once it has texts of its own.
+        const QStringList withHeader{"LoginView", "MyStatus", "ContactList"};
+        const QStringList withoutHeader{"LoginView", "ContactList"};
+        QVERIFY2(order == withHeader || order == withoutHeader, qPrintable(order.join(QStringLiteral(", "))));
+    }
+
     void contactListArea_data()
     {
         QTest::addColumn<int>("height");
@@ -388,18 +408,18 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
 
         MainView view;
-        onDialog(
+        ModalDialog::run(
             [&](QDialog *dialog) {
-                QVERIFY(!okButton(dialog)->isEnabled());
+                QVERIFY(!ModalDialog::okButton(dialog)->isEnabled());
                 dialog->findChild<QLineEdit *>(QStringLiteral("lastName"))->setText(QStringLiteral("Ruiz"));
                 dialog->findChild<QLineEdit *>(QStringLiteral("firstName"))->setText(first);
                 dialog->findChild<QLineEdit *>(QStringLiteral("phone"))->setText(phone);
-                QCOMPARE(okButton(dialog)->isEnabled(), enabled);
+                QCOMPARE(ModalDialog::okButton(dialog)->isEnabled(), enabled);
                 // Rechecked on every edit of either field.
                 dialog->findChild<QLineEdit *>(QStringLiteral("firstName"))->setText(QString());
-                QVERIFY(!okButton(dialog)->isEnabled());
+                QVERIFY(!ModalDialog::okButton(dialog)->isEnabled());
                 dialog->findChild<QLineEdit *>(QStringLiteral("firstName"))->setText(first);
-                QCOMPARE(okButton(dialog)->isEnabled(), enabled);
+                QCOMPARE(ModalDialog::okButton(dialog)->isEnabled(), enabled);
                 QCOMPARE(dialog->width(), 340);
             },
             [&]() { view.addContactDialog(); });
@@ -422,19 +442,19 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
 
         MainView view;
-        onDialog(
+        ModalDialog::run(
             [&](QDialog *dialog) {
                 auto *firstEdit = dialog->findChild<QLineEdit *>(QStringLiteral("firstName"));
                 auto *lastEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lastName"));
                 QCOMPARE(firstEdit->maxLength(), 64);
                 QCOMPARE(lastEdit->maxLength(), 64);
                 // Not checked before the first edit of the first name.
-                QVERIFY(okButton(dialog)->isEnabled());
+                QVERIFY(ModalDialog::okButton(dialog)->isEnabled());
                 firstEdit->setText(QStringLiteral("x"));
                 firstEdit->setText(first);
-                QCOMPARE(okButton(dialog)->isEnabled(), enabled);
+                QCOMPARE(ModalDialog::okButton(dialog)->isEnabled(), enabled);
                 lastEdit->setText(QString());
-                QCOMPARE(okButton(dialog)->isEnabled(), enabled);
+                QCOMPARE(ModalDialog::okButton(dialog)->isEnabled(), enabled);
                 QCOMPARE(dialog->width(), 320);
             },
             [&]() { view.personalSettingsDialog(); });

@@ -4,12 +4,14 @@
 #include "TestSettings.h"
 #include "TestSkin.h"
 #include "contacts/Banner.h"
+#include "foundation/ArchiveLock.h"
 #include "foundation/Language.h"
 #include "foundation/Settings.h"
 #include "mainwindow/LoginView.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWindow.h"
 #include "options/OptionsDialog.h"
+#include "telegram/TelegramConnection.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -202,6 +204,109 @@ private Q_SLOTS:
         QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
         window.show();
         window.hide();
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
+    }
+
+    void menuChecksAtStart_data()
+    {
+        QTest::addColumn<QString>("showArchived");
+        QTest::addColumn<bool>("protectedArchive");
+        QTest::addColumn<QString>("alwaysOnTop");
+        QTest::addColumn<bool>("archivedChecked");
+        QTest::addColumn<bool>("onTopChecked");
+
+        QTest::newRow("both on") << "yes" << false << "true" << true << true;
+        QTest::newRow("both off") << "no" << false << "false" << false << false;
+        QTest::newRow("archived in capitals is off, on top in capitals is on")
+            << "YES" << false << "TRUE" << false << true;
+        QTest::newRow("on top as yes is off") << "yes" << false << "yes" << true << false;
+        QTest::newRow("a password keeps the archive unchecked") << "yes" << true << "True" << false << true;
+        QTest::newRow("nothing stored") << "" << false << "" << false << false;
+    }
+
+    void menuChecksAtStart()
+    {
+        QFETCH(QString, showArchived);
+        QFETCH(bool, protectedArchive);
+        QFETCH(QString, alwaysOnTop);
+        QFETCH(bool, archivedChecked);
+        QFETCH(bool, onTopChecked);
+
+        TestSettings::put(QStringLiteral("ShowArchived"), showArchived);
+        TestSettings::put(QStringLiteral("AlwaysOnTop"), alwaysOnTop);
+        if (protectedArchive)
+            ArchiveLock::setPassword(QStringLiteral("x"));
+        else
+            ArchiveLock::clear();
+        MainWindow window;
+        QCOMPARE(window.item(16)->isChecked(), archivedChecked);
+        QCOMPARE(window.item(15)->isChecked(), onTopChecked);
+        QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTopChecked);
+        ArchiveLock::clear();
+    }
+
+    // The presence menu shows Online for online and away, Appear Offline for hidden.
+    void statusCheckMarks()
+    {
+        MainWindow window;
+        TelegramConnection *connection = window.centralView()->connection;
+        const QList<std::pair<int, int>> steps = {{3, 9}, {1, 8}, {3, 9}, {0, 8}};
+        for (const auto &[status, checked] : steps) {
+            Q_EMIT connection->statusChanged(status);
+            QVERIFY2(window.item(checked)->isChecked(), qPrintable(QString::number(status)));
+            QVERIFY(!window.item(checked == 8 ? 9 : 8)->isChecked());
+        }
+    }
+
+    void alwaysOnTopCommand()
+    {
+        TestSettings::put(QStringLiteral("AlwaysOnTop"), QStringLiteral("false"));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.item(15)->trigger();
+        QVERIFY(window.item(15)->isChecked());
+        QCOMPARE(TestSettings::get(QStringLiteral("AlwaysOnTop")), QStringLiteral("true"));
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        window.item(15)->trigger();
+        QCOMPARE(TestSettings::get(QStringLiteral("AlwaysOnTop")), QStringLiteral("false"));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+    }
+
+    void showArchivedCommand()
+    {
+        ArchiveLock::clear();
+        TestSettings::put(QStringLiteral("ShowArchived"), QStringLiteral("no"));
+        MainWindow window;
+        window.item(16)->trigger();
+        QVERIFY(window.item(16)->isChecked());
+        QCOMPARE(TestSettings::get(QStringLiteral("ShowArchived")), QStringLiteral("yes"));
+        window.item(16)->trigger();
+        QCOMPARE(TestSettings::get(QStringLiteral("ShowArchived")), QStringLiteral("no"));
+        // While a password protects them the archived chats stay hidden.
+        ArchiveLock::setPassword(QStringLiteral("x"));
+        window.item(16)->trigger();
+        QVERIFY(!window.item(16)->isChecked());
+        QCOMPARE(TestSettings::get(QStringLiteral("ShowArchived")), QStringLiteral("no"));
+        ArchiveLock::clear();
+    }
+
+    // Minimising is no hiding: the next start still shows the window.
+    void minimisedStaysVisible()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        QCoreApplication::processEvents();
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
+        QVERIFY(MainWindow::wasVisible());
+        window.showNormal();
+        QTRY_VERIFY(!window.isMinimized());
         QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
     }
 
