@@ -1,3 +1,4 @@
+#include "support/GuardedRun.h"
 #include "support/TestMain.h"
 
 #include "foundation/AppFontFamily.h"
@@ -459,19 +460,50 @@ private Q_SLOTS:
         QCOMPARE(SkinFile::table(path).value(QStringLiteral("K")), QStringLiteral("1"));
     }
 
+    void fontFamily_data()
+    {
+        QTest::addColumn<QStringList>("installed"); // family names given to copies of DejaVu Sans
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("nothing installed") << QStringList{} << "DejaVu Sans";
+        QTest::newRow("DejaVu Sans only") << QStringList{"DejaVu Sans"} << "DejaVu Sans";
+        QTest::newRow("Noto Sans before DejaVu Sans") << QStringList{"DejaVu Sans", "Noto Sans"} << "Noto Sans";
+        QTest::newRow("Inter before both") << QStringList{"DejaVu Sans", "Noto Sans", "Inter"} << "Inter";
+        QTest::newRow("Inter alone") << QStringList{"Inter"} << "Inter";
+        QTest::newRow("names that only begin alike")
+            << QStringList{"Noto Sans Mono", "Inter Display", "DejaVu Sans"} << "DejaVu Sans";
+    }
+
+    // Each row in a child process whose font configuration holds only the given
+    // families, so the choice made once per process is made anew.
     void fontFamily()
     {
-        const QString family = appFontFamily();
-        const QStringList preferred { QStringLiteral("Inter"), QStringLiteral("Noto Sans") };
-        QString expected = QStringLiteral("DejaVu Sans");
-        for (const QString &name : preferred) {
-            if (QFontDatabase::hasFamily(name)) {
-                expected = name;
-                break;
-            }
+        QFETCH(QStringList, installed);
+        QFETCH(QString, expected);
+        if (GuardedRun::inChild()) {
+            QCOMPARE(appFontFamily(), expected);
+            QCOMPARE(appFontFamily(), expected);
+            return;
         }
-        QCOMPARE(family, expected);
-        QCOMPARE(appFontFamily(), family);
+        const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        QVERIFY2(QFile::exists(dejaVu), "DejaVu Sans is missing: scripts/install-deps installs it");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("fonts"))));
+        QString rules;
+        for (int i = 0; i < installed.size(); ++i) {
+            const QString file = dir.filePath(QStringLiteral("fonts/%1.ttf").arg(i));
+            QVERIFY(QFile::copy(dejaVu, file));
+            rules += QStringLiteral("<match target=\"scan\"><test name=\"file\"><string>%1</string></test>"
+                                    "<edit name=\"family\" mode=\"assign_replace\"><string>%2</string></edit></match>\n")
+                         .arg(file, installed.at(i));
+        }
+        writeFile(dir.filePath(QStringLiteral("fonts.conf")),
+                               QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>%1</dir>\n<cachedir>%2</cachedir>\n%3"
+                                              "</fontconfig>\n")
+                                   .arg(dir.filePath(QStringLiteral("fonts")), dir.filePath(QStringLiteral("cache")), rules)
+                                   .toUtf8());
+        GuardedRun::verify(20, {{QStringLiteral("FONTCONFIG_FILE"), dir.filePath(QStringLiteral("fonts.conf"))}});
     }
 };
 

@@ -63,6 +63,11 @@ private Q_SLOTS:
         QTest::newRow("ratio 2 offline shadow")
             << offline << 2.0 << QPoint(16, 24) << QColor(0x95, 0x9a, 0x9e) << 0;
         QTest::newRow("ratio 2 below the shadow") << online << 2.0 << QPoint(16, 26) << none << 0;
+        // The face's first row, 1/24 down the gradient from #81ff00 made 3 % lighter
+        // (at full value, lighter takes saturation: 133,255,8) towards #81ff00 made
+        // darker by 104 (124,245,0) at 0.45.
+        QTest::newRow("ratio 2 face top, lightened")
+            << online << 2.0 << QPoint(16, 9) << QColor(132, 254, 7) << 2;
         QTest::newRow("ratio 2 face bottom band")
             << online << 2.0 << QPoint(16, 20) << QColor(0x3c, 0xb6, 0x00) << 3;
     }

@@ -46,13 +46,15 @@ bool GuardedRun::inChild()
     return child;
 }
 
-void GuardedRun::verify(int seconds)
+void GuardedRun::verify(int seconds, const QMap<QString, QString> &extra)
 {
     QString test = QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag())
         test += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        environment.insert(it.key(), it.value());
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);

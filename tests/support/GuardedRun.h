@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // Runs the current test function (and data row) again in a child process of the test
@@ -18,7 +19,8 @@ class GuardedRun
 public:
     // True in the child that verify() started; the first call there sets the cap.
     static bool inChild();
-    // Starts the child for the current function and row and verifies that it passes
-    // within `seconds`; a child that does not end in time is killed.
-    static void verify(int seconds = 20);
+    // Starts the child for the current function and row, with the environment
+    // variables given added, and verifies that it passes within `seconds`; a child that
+    // does not end in time is killed.
+    static void verify(int seconds = 20, const QMap<QString, QString> &environment = {});
 };
