@@ -403,9 +403,12 @@ private Q_SLOTS:
     }
 
 private:
+    // One skin per background: a skin.conf rewritten within one clock tick could be
+    // served from the skin cache unchanged.
     static void useSkin(const QString &background)
     {
-        TestSkin::use(QStringLiteral("plain"), {{QStringLiteral("BackGroundColor"), background}});
+        TestSkin::use(QStringLiteral("plain-") + QString(background).replace(QLatin1Char(','), QLatin1Char('-')),
+                      {{QStringLiteral("BackGroundColor"), background}});
     }
 };
 
