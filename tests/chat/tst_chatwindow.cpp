@@ -2,7 +2,7 @@
 
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
-#include "mainwindow/TestSettings.h"
+#include "TestSettings.h"
 #include "richtext/MessageView.h"
 
 #include <QAction>

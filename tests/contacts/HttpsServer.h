@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QUrl>
+
+class QSslSocket;
+
+// A small HTTPS server on 127.0.0.1 for the banner's network tests. Each path is
+// answered with fixed bytes, held until released, or with a body that never ends.
+// Every connection is closed after its one answer.
+class HttpsServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Request
+    {
+        QByteArray path;  // without the query
+        QByteArray query; // as sent, without "?"
+    };
+
+    // A self-signed certificate for 127.0.0.1 made with openssl into `folder`;
+    // false when openssl failed.
+    static bool makeCertificate(const QString &folder, QSslCertificate *certificate, QSslKey *key);
+    // Makes the certificate trusted by every TLS connection of this process that
+    // uses the default configuration.
+    static void trust(const QSslCertificate &certificate);
+
+    HttpsServer(const QSslCertificate &certificate, const QSslKey &key, QObject *parent = nullptr);
+
+    bool start();
+    QUrl url(const QString &path) const;
+
+    // Answers the path with status 200 and these bytes (with their length, or without
+    // one when `sendLength` is false: then the end of the connection ends the body).
+    void serve(const QByteArray &path, const QByteArray &body, bool sendLength = true);
+    // Answers the path only when released.
+    void hold(const QByteArray &path, const QByteArray &body);
+    void release(const QByteArray &path);
+    // Answers the path with a body that never ends.
+    void serveEndless(const QByteArray &path);
+
+    QList<Request> requests;
+    // Connections accepted, whether or not their handshake succeeded.
+    int connections = 0;
+    // Body bytes written to endless answers so far.
+    qint64 endlessBytes = 0;
+    // Endless answers whose client went away.
+    int endlessClosed = 0;
+
+private:
+    struct Answer
+    {
+        QByteArray body;
+        bool sendLength = true;
+        bool endless = false;
+        bool held = false;
+    };
+
+    void accept();
+    void readRequest(QSslSocket *socket);
+    void answer(QSslSocket *socket, const Answer &answer);
+    void feedEndless(QSslSocket *socket);
+
+    QSslServer server;
+    QHash<QByteArray, Answer> answers;
+    QHash<QByteArray, QList<QSslSocket *>> waiting;
+};
