@@ -116,6 +116,11 @@ bool Banner::slideLoaded(int index) const
     return index >= 0 && index < slides.size() && slides.at(index).loaded();
 }
 
+QMovie *Banner::animation(int index) const
+{
+    return index >= 0 && index < slides.size() ? slides.at(index).movie.get() : nullptr;
+}
+
 void Banner::next()
 {
     rotationTimer->stop();

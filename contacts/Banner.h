@@ -84,6 +84,8 @@ public:
     bool isDark() const { return dark; }
     // Whether the picture of ad `index` is loaded.
     bool slideLoaded(int index) const;
+    // The running animation of ad `index`; none for a still picture.
+    QMovie *animation(int index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -20,8 +20,8 @@ void writeCache(const QString &name, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 // A PNG of one colour; with `right`, its right half in that colour.
 QByteArray png(const QSize &size, const QColor &colour, const QColor &right = QColor());
-// A GIF of 1 x 1 pixel with two frames, white then black.
-QByteArray twoFrameGif();
+// A GIF of 1 x 1 pixel: one white frame, or a white and a black one.
+QByteArray gif(bool twoFrames);
 // A feed whose ads have these pictures, each with the given extra JSON members.
 QByteArray feed(const QStringList &images, const QString &extra = QString(), int refresh = 0);
 // The banner's rotation ("rotation") or refresh ("refresh") timer.
