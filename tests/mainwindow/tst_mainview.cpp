@@ -370,6 +370,9 @@ private Q_SLOTS:
         MainView view;
         view.resize(200, 300);
         view.onConnected(true);
+        // Grabbing a view never shown resizes it first, which shows the header again.
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.myStatus->hide();
         view.contactList->hide();
         const QImage image = view.grab().toImage();
