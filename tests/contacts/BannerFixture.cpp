@@ -4,11 +4,13 @@
 #include "foundation/UserPaths.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
 
 namespace BannerFixture {
 QString cacheFolder()
@@ -33,6 +35,12 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void cachePicture(const QString &address, const QByteArray &bytes)
+{
+    const QByteArray encoded = QUrl(address, QUrl::TolerantMode).toEncoded(QUrl::FullyEncoded);
+    writeCache(QString::fromLatin1(QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex()), bytes);
 }
 
 QByteArray png(const QSize &size, const QColor &colour, const QColor &right)

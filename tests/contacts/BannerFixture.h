@@ -18,6 +18,8 @@ void clearCache();
 // Writes bytes to a file of the cache folder, creating the folder.
 void writeCache(const QString &name, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+// Caches a picture for an address under its SHA-1 name, so that no download is needed.
+void cachePicture(const QString &address, const QByteArray &bytes);
 // A PNG of one colour; with `right`, its right half in that colour.
 QByteArray png(const QSize &size, const QColor &colour, const QColor &right = QColor());
 // A GIF of 1 x 1 pixel: one white frame, or a white and a black one.

@@ -47,12 +47,6 @@ QString plain(const QString &image, int seconds = 20)
     return QStringLiteral("%1||||%2|-|-|arrow").arg(image).arg(seconds);
 }
 
-// A cached picture for an address, so that no download is needed.
-void cachePicture(const QString &address, const QByteArray &bytes)
-{
-    const QByteArray name = QCryptographicHash::hash(QUrl(address).toEncoded(), QCryptographicHash::Sha1).toHex();
-    writeCache(QString::fromLatin1(name), bytes);
-}
 }
 
 class TestBannerFeed : public QObject

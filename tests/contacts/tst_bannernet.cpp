@@ -282,9 +282,8 @@ private Q_SLOTS:
         server->serve("/bad.png", "<html><body>Not here</body></html>");
         const QByteArray document = feed({url("/bad.png")});
         Banner banner;
-        if (cached) {
-            writeCache(QFileInfo(banner.cachePath(QUrl(url("/bad.png")))).fileName(), "GIF89a broken");
-        }
+        if (cached)
+            cachePicture(url("/bad.png"), "GIF89a broken");
         banner.applyFeed(document);
         QTRY_VERIFY(requestsFor(*server, "/bad.png") == downloads && idle(banner));
         QCoreApplication::processEvents();

@@ -24,11 +24,6 @@ QImage grabbed(Banner &banner)
     return banner.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void cachePicture(const Banner &banner, const QString &address, const QByteArray &bytes)
-{
-    writeCache(QFileInfo(banner.cachePath(QUrl(address))).fileName(), bytes);
-}
-
 // Whether any pixel of the area passes the test.
 template<typename Test>
 bool anyPixel(const QImage &image, const QRect &area, Test test)
@@ -255,7 +250,7 @@ private Q_SLOTS:
         const QString address = QStringLiteral("https://cdn.example.com/pic.png");
         Banner banner;
         banner.resize(W, H);
-        cachePicture(banner, address, png(QSize(120, 30), Qt::red, Qt::blue));
+        cachePicture(address, png(QSize(120, 30), Qt::red, Qt::blue));
         banner.applyFeed(feed({address}, QString(members).replace(QLatin1Char('\''), QLatin1Char('"')) +
                                               QStringLiteral(", \"arrow\": false")));
         banner.next();
@@ -277,7 +272,7 @@ private Q_SLOTS:
         const QString address = QStringLiteral("https://cdn.example.com/wide.png");
         Banner banner;
         banner.resize(W, H);
-        cachePicture(banner, address, png(QSize(200, 20), Qt::red, Qt::blue));
+        cachePicture(address, png(QSize(200, 20), Qt::red, Qt::blue));
         banner.applyFeed(feed({address}, QStringLiteral("\"arrow\": false")));
         banner.next();
         const QImage image = grabbed(banner);
@@ -305,7 +300,7 @@ private Q_SLOTS:
         const QString address = QStringLiteral("https://cdn.example.com/small.png");
         Banner banner;
         banner.resize(W, H);
-        cachePicture(banner, address, png(QSize(20, 10), Qt::green));
+        cachePicture(address, png(QSize(20, 10), Qt::green));
         banner.applyFeed(feed({address}, QStringLiteral("\"background\": \"%1\", \"arrow\": %2")
                                              .arg(background, arrow ? QStringLiteral("true") : QStringLiteral("false"))));
         banner.next();
@@ -339,8 +334,8 @@ private Q_SLOTS:
         useSkin(QStringLiteral("night"), QStringLiteral("30,30,30"));
         Banner banner;
         banner.resize(W, H);
-        cachePicture(banner, light, png(QSize(60, 60), Qt::red));
-        cachePicture(banner, darkOne, png(QSize(60, 60), Qt::blue));
+        cachePicture(light, png(QSize(60, 60), Qt::red));
+        cachePicture(darkOne, png(QSize(60, 60), Qt::blue));
         banner.applyFeed(feed({light}, QStringLiteral("\"image_dark\": \"%1\", \"arrow\": false").arg(darkOne)));
         banner.next();
         QCOMPARE(banner.imageOf(banner.feedAds().at(0)), QUrl(darkOne));
@@ -357,7 +352,7 @@ private Q_SLOTS:
         const QString address = QStringLiteral("https://cdn.example.com/anim.gif");
         Banner banner;
         banner.resize(W, H);
-        cachePicture(banner, address, gif(true));
+        cachePicture(address, gif(true));
         banner.applyFeed(feed({address}, QStringLiteral("\"background\": \"#808080\", \"arrow\": false")));
         banner.next();
         QMovie *movie = banner.animation(0);
@@ -403,7 +398,7 @@ private Q_SLOTS:
         const QString address = QStringLiteral("https://cdn.example.com/click.png");
         Banner banner;
         banner.resize(W, H);
-        cachePicture(banner, address, png(QSize(20, 10), Qt::green));
+        cachePicture(address, png(QSize(20, 10), Qt::green));
         banner.applyFeed(feed({address}, link.isEmpty() ? QString() : QStringLiteral("\"url\": \"%1\"").arg(link)));
         if (showAd)
             banner.next();
