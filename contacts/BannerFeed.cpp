@@ -122,6 +122,8 @@ QNetworkReply *Banner::get(const QUrl &address, int timeout, qint64 limit)
 {
     QNetworkRequest request(address);
     request.setTransferTimeout(timeout);
+    // Bodies come as sent: Qt would unpack a compressed one ahead of the limit below.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = network()->get(request);
     // The reply stops reading once it holds one byte more than allowed, and that byte
     // ends it: an endless or oversized body never piles up in memory.

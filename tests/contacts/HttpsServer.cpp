@@ -65,14 +65,14 @@ QUrl HttpsServer::url(const QString &path) const
     return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
 }
 
-void HttpsServer::serve(const QByteArray &path, const QByteArray &body, bool sendLength)
+void HttpsServer::serve(const QByteArray &path, const QByteArray &body, bool sendLength, const QByteArray &headers)
 {
-    answers.insert(path, Answer{body, sendLength, false, false});
+    answers.insert(path, Answer{body, sendLength, headers, false, false});
 }
 
 void HttpsServer::hold(const QByteArray &path, const QByteArray &body)
 {
-    answers.insert(path, Answer{body, true, false, true});
+    answers.insert(path, Answer{body, true, QByteArray(), false, true});
 }
 
 void HttpsServer::release(const QByteArray &path)
@@ -87,7 +87,7 @@ void HttpsServer::release(const QByteArray &path)
 
 void HttpsServer::serveEndless(const QByteArray &path)
 {
-    answers.insert(path, Answer{QByteArray(), false, true, false});
+    answers.insert(path, Answer{QByteArray(), false, QByteArray(), true, false});
 }
 
 void HttpsServer::accept()
@@ -136,7 +136,7 @@ void HttpsServer::answer(QSslSocket *socket, const Answer &answer)
     QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n";
     if (answer.sendLength && !answer.endless)
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    socket->write(head + "\r\n");
+    socket->write(head + answer.headers + "\r\n");
     if (!answer.endless) {
         socket->write(answer.body);
         socket->disconnectFromHost();

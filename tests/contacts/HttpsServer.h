@@ -9,11 +9,14 @@
 #include <QSslServer>
 #include <QUrl>
 
+#include <atomic>
+
 class QSslSocket;
 
 // A small HTTPS server on 127.0.0.1 for the banner's network tests. Each path is
 // answered with fixed bytes, held until released, or with a body that never ends.
-// Every connection is closed after its one answer.
+// Every connection is closed after its one answer. It may run in a thread of its own
+// (moved there before start(), which then runs in that thread).
 class HttpsServer : public QObject
 {
     Q_OBJECT
@@ -38,7 +41,8 @@ public:
 
     // Answers the path with status 200 and these bytes (with their length, or without
     // one when `sendLength` is false: then the end of the connection ends the body).
-    void serve(const QByteArray &path, const QByteArray &body, bool sendLength = true);
+    void serve(const QByteArray &path, const QByteArray &body, bool sendLength = true,
+               const QByteArray &headers = QByteArray());
     // Answers the path only when released.
     void hold(const QByteArray &path, const QByteArray &body);
     void release(const QByteArray &path);
@@ -48,16 +52,17 @@ public:
     QList<Request> requests;
     // Connections accepted, whether or not their handshake succeeded.
     int connections = 0;
-    // Body bytes written to endless answers so far.
-    qint64 endlessBytes = 0;
-    // Endless answers whose client went away.
-    int endlessClosed = 0;
+    // Body bytes written to endless answers so far, and endless answers whose client
+    // went away; readable from another thread.
+    std::atomic<qint64> endlessBytes{0};
+    std::atomic<int> endlessClosed{0};
 
 private:
     struct Answer
     {
         QByteArray body;
         bool sendLength = true;
+        QByteArray headers; // extra header lines, each ending in CR LF
         bool endless = false;
         bool held = false;
     };
@@ -67,7 +72,7 @@ private:
     void answer(QSslSocket *socket, const Answer &answer);
     void feedEndless(QSslSocket *socket);
 
-    QSslServer server;
+    QSslServer server{this};
     QHash<QByteArray, Answer> answers;
     QHash<QByteArray, QList<QSslSocket *>> waiting;
 };

@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <unistd.h>
@@ -22,14 +23,24 @@ using namespace BannerFixture;
 namespace {
 const QByteArray feedPath = "/v1/featured.json";
 
-// The resident memory of this process, in bytes.
-qint64 residentBytes()
+// The peak resident memory of this process since the last resetPeak, in bytes.
+qint64 peakResidentBytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Lowers the peak to the present resident memory.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // A valid feed document of exactly `size` bytes: no ads, refresh 500 s.
@@ -69,8 +80,47 @@ private:
     QTemporaryDir certificates;
     HttpsServer *server = nullptr;
     HttpsServer *stranger = nullptr;
+    QSslCertificate trusted;
+    QSslKey trustedKey;
 
     QString url(const QByteArray &path) const { return server->url(QString::fromLatin1(path)).toString(); }
+
+    // Serves the feed that `prepare` sets up, which must bring no ads and a retry in an
+    // hour, and returns how far the peak of resident memory rose while the banner
+    // fetched it; -1 when the feed did otherwise.
+    qint64 growthWhileRefused(const std::function<void()> &prepare)
+    {
+        // A first exchange sets up TLS and the certificate store, which stay.
+        server->serve(feedPath, feed({}));
+        TestSettings::put(QStringLiteral("BannerUrl"), url(feedPath));
+        {
+            Banner warm;
+            warm.fetch();
+            if (!QTest::qWaitFor([&]() { return timer(warm, "refresh")->isActive(); }))
+                return -1;
+        }
+        prepare();
+        Banner banner;
+        if (!resetPeak())
+            return -1;
+        const qint64 before = peakResidentBytes();
+        banner.fetch();
+        if (!QTest::qWaitFor([&]() { return timer(banner, "refresh")->isActive(); }, 20000))
+            return -1;
+        const qint64 growth = peakResidentBytes() - before;
+        if (timer(banner, "refresh")->interval() != 3600000 || !banner.feedAds().isEmpty())
+            return -1;
+        return growth;
+    }
+
+    static void checkGrowth(qint64 growth)
+    {
+        QVERIFY2(growth >= 0, "the feed was taken, or the peak memory cannot be read");
+#if !defined(__SANITIZE_ADDRESS__)
+        // The sanitizer keeps freed blocks in quarantine, so its resident size says nothing.
+        QVERIFY2(growth <= 2 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+#endif
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -80,8 +130,8 @@ private Q_SLOTS:
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         QVERIFY2(QSslSocket::supportsSsl(), "no TLS backend");
 
-        QSslCertificate trusted, untrusted;
-        QSslKey trustedKey, untrustedKey;
+        QSslCertificate untrusted;
+        QSslKey untrustedKey;
         QVERIFY(QDir().mkpath(certificates.path() + QStringLiteral("/trusted")));
         QVERIFY(QDir().mkpath(certificates.path() + QStringLiteral("/untrusted")));
         QVERIFY(HttpsServer::makeCertificate(certificates.path() + QStringLiteral("/trusted"), &trusted, &trustedKey));
@@ -208,31 +258,36 @@ private Q_SLOTS:
 
     void endlessFeed()
     {
-        // A first exchange sets up TLS and the certificate store, which stay.
-        server->serve(feedPath, feed({}));
-        {
-            Banner warm;
-            warm.fetch();
-            QTRY_VERIFY(timer(warm, "refresh")->isActive());
-        }
+        // The endless server runs in a thread of its own, so that it writes as fast as
+        // the connection takes it, whatever this thread does.
+        QThread thread;
+        thread.start();
+        auto *endless = new HttpsServer(trusted, trustedKey);
+        endless->serveEndless(feedPath);
+        endless->moveToThread(&thread);
+        bool started = false;
+        QMetaObject::invokeMethod(endless, [&]() { started = endless->start(); }, Qt::BlockingQueuedConnection);
+        QVERIFY(started);
+        const QString address = endless->url(QString::fromLatin1(feedPath)).toString();
 
-        server->serveEndless(feedPath);
-        server->endlessClosed = 0;
-        const qint64 before = residentBytes();
-        Banner banner;
-        banner.fetch();
-        QTRY_VERIFY_WITH_TIMEOUT(timer(banner, "refresh")->isActive(), 20000);
-        const qint64 growth = residentBytes() - before;
-        QCOMPARE(timer(banner, "refresh")->interval(), 3600000);
-        QVERIFY(banner.feedAds().isEmpty());
-        QTRY_COMPARE(server->endlessClosed, 1);
-        QVERIFY2(server->endlessBytes > Banner::feedLimit, "the server never sent more than the limit");
-#if !defined(__SANITIZE_ADDRESS__)
-        // The sanitizer keeps freed blocks in quarantine, so its resident size says nothing.
-        QVERIFY2(growth <= 2 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
-#else
-        Q_UNUSED(growth)
-#endif
+        const qint64 growth = growthWhileRefused(
+            [&]() { TestSettings::put(QStringLiteral("BannerUrl"), address); });
+        QTRY_COMPARE(endless->endlessClosed.load(), 1);
+        QVERIFY2(endless->endlessBytes > Banner::feedLimit, "the server never sent more than the limit");
+        QMetaObject::invokeMethod(endless, [endless]() { delete endless; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+        checkGrowth(growth);
+    }
+
+    void compressedFeed()
+    {
+        // 32 MiB of spaces packed into about 32 KiB, sent packed although the banner
+        // asks for bodies as they are: never unpacked, so it costs its 32 KiB at most.
+        const QByteArray packed = qCompress(QByteArray(32 * 1024 * 1024, ' '), 9).mid(4);
+        const qint64 growth = growthWhileRefused(
+            [&]() { server->serve(feedPath, packed, true, "Content-Encoding: deflate\r\n"); });
+        checkGrowth(growth);
     }
 
     void pictureSize_data()
