@@ -282,9 +282,9 @@ private Q_SLOTS:
 
     void compressedFeed()
     {
-        // 32 MiB of spaces packed into about 32 KiB, sent packed although the banner
-        // asks for bodies as they are: never unpacked, so it costs its 32 KiB at most.
-        const QByteArray packed = qCompress(QByteArray(32 * 1024 * 1024, ' '), 9).mid(4);
+        // 8 MiB of spaces packed into about 8 KiB, sent packed although the banner
+        // asks for bodies as they are: never unpacked, so it costs its 8 KiB at most.
+        const QByteArray packed = qCompress(QByteArray(8 * 1024 * 1024, ' '), 9).mid(4);
         const qint64 growth = growthWhileRefused(
             [&]() { server->serve(feedPath, packed, true, "Content-Encoding: deflate\r\n"); });
         checkGrowth(growth);
@@ -300,7 +300,7 @@ private Q_SLOTS:
         QTest::newRow("limit, to the end of the connection") << qint64(2097152) << false << true;
         QTest::newRow("one byte over, with length") << qint64(2097153) << true << false;
         QTest::newRow("one byte over, to the end of the connection") << qint64(2097153) << false << false;
-        QTest::newRow("twenty megabytes") << qint64(20 * 1024 * 1024) << false << false;
+        QTest::newRow("eight megabytes") << qint64(8 * 1024 * 1024) << false << false;
     }
 
     void pictureSize()
