@@ -11,7 +11,7 @@ namespace {
 const char childVariable[] = "QUILLOR_GUARDED_CHILD";
 
 // The data segment in use now, from /proc; 0 when unknown.
-rlim_t dataInUse()
+[[maybe_unused]] rlim_t dataInUse()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
