@@ -293,7 +293,8 @@ QFont Settings::tempFont()
 QString Settings::readEntrySkinFile(const QString &relativePath)
 {
     const QString own = currentSkinDirectory() + QLatin1Char('/') + relativePath;
-    if (QFileInfo::exists(own))
+    // Only a regular file: a FIFO in a downloaded skin would block whoever loads it.
+    if (QFileInfo::exists(own) && !BoundedFile::refused(own))
         return own;
     return dataPath(QStringLiteral("skins/default")) + QLatin1Char('/') + relativePath;
 }

@@ -65,8 +65,9 @@ public:
     // Whether the key holds a font; it is then kept for tempFont().
     static bool readEntrySkinFont(const QString &key);
     static QFont tempFont();
-    // The current skin's file at relativePath when it exists, else the default
-    // skin's path, whether or not that exists.
+    // The current skin's file at relativePath when it is a regular file (anything else
+    // there is passed over with a warning), else the default skin's path, whether or
+    // not that exists.
     static QString readEntrySkinFile(const QString &relativePath);
 
     // "red,green,blue" in decimal; invalid when a component lies outside 0..255.

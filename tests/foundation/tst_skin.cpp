@@ -13,6 +13,8 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 // A private resource directory with a default skin and a per-user skins folder; every
 // row that needs its own skin.conf gets a fresh skin folder, so the cache never holds
 // a stale table by accident.
@@ -411,6 +413,19 @@ private Q_SLOTS:
         // Missing everywhere: still the default skin's path.
         QCOMPARE(Settings::readEntrySkinFile(QStringLiteral("nowhere.png")),
             dataPath(QStringLiteral("skins/default/nowhere.png")));
+
+        // A FIFO or a folder in the skin's place is passed over: loading it would block
+        // or fail.
+        QCOMPARE(::mkfifo(QFile::encodeName(installedSkin(name) + QStringLiteral("/wallpaper.png")).constData(), 0600), 0);
+        QVERIFY(QDir().mkpath(installedSkin(name) + QStringLiteral("/notify/nudge.wav")));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("quillor: se ignora %1: no es un archivo normal")
+                                                          .arg(installedSkin(name) + QStringLiteral("/wallpaper.png"))));
+        QCOMPARE(Settings::readEntrySkinFile(QStringLiteral("wallpaper.png")),
+            dataPath(QStringLiteral("skins/default/wallpaper.png")));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("quillor: se ignora %1: no es un archivo normal")
+                                                          .arg(installedSkin(name) + QStringLiteral("/notify/nudge.wav"))));
+        QCOMPARE(Settings::readEntrySkinFile(QStringLiteral("notify/nudge.wav")),
+            dataPath(QStringLiteral("skins/default/notify/nudge.wav")));
     }
 
     void cacheSeesEditedFile()
