@@ -10,6 +10,7 @@
 namespace {
 const char childVariable[] = "QUILLOR_GUARDED_CHILD";
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // The data segment in use now, from /proc; 0 when unknown.
 [[maybe_unused]] rlim_t dataInUse()
 {
@@ -23,16 +24,18 @@ const char childVariable[] = "QUILLOR_GUARDED_CHILD";
     return 0;
 }
 
+// The sanitizers reserve vast shadow mappings; there only the time limit applies.
 void capMemory()
 {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     const rlim_t inUse = dataInUse();
     if (inUse == 0)
         return;
     const rlimit limit { inUse + (rlim_t(1) << 30), inUse + (rlim_t(1) << 30) };
     setrlimit(RLIMIT_DATA, &limit);
-#endif
 }
+#else
+void capMemory() {}
+#endif
 }
 
 bool GuardedRun::inChild()
