@@ -1,0 +1,79 @@
+#include "mainwindow/PasswordDialog.h"
+
+#include "foundation/ArchiveLock.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PasswordDialog::PasswordDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Protect archived chats"));
+    auto *label = new QLabel(tr("It will be asked every time you want to show the archived chats."), this);
+    label->setWordWrap(true);
+
+    passwordEdit = new QLineEdit(this);
+    passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    repeatEdit = new QLineEdit(this);
+    repeatEdit->setObjectName(QStringLiteral("repeatEdit"));
+    repeatEdit->setEchoMode(QLineEdit::Password);
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("&Password:"), passwordEdit);
+    form->addRow(tr("&Repeat it:"), repeatEdit);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(passwordEdit, &QLineEdit::textChanged, this, [this]() { validate(); });
+    connect(repeatEdit, &QLineEdit::textChanged, this, [this]() { validate(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    validate();
+}
+
+void PasswordDialog::validate()
+{
+    const QString password = passwordEdit->text();
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!password.isEmpty() && password == repeatEdit->text());
+}
+
+bool PasswordDialog::chooseNew(QWidget *parent)
+{
+    QPointer<PasswordDialog> dialog = new PasswordDialog(parent);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return false;
+    if (accepted)
+        ArchiveLock::setPassword(dialog->passwordEdit->text());
+    delete dialog;
+    return accepted;
+}
+
+bool PasswordDialog::verify(QWidget *parent, const QString &title)
+{
+    const QPointer<QWidget> owner = parent;
+    bool ok = false;
+    const QString password = QInputDialog::getText(
+        parent, title, tr("Password for the archived chats:"), QLineEdit::Password, QString(), &ok);
+    if (!ok || (parent && !owner))
+        return false;
+    if (ArchiveLock::check(password))
+        return true;
+    QPointer<QMessageBox> box
+        = new QMessageBox(QMessageBox::Warning, title, tr("The password is not correct."), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->exec();
+    delete box;
+    return false;
+}
