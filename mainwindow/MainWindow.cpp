@@ -11,6 +11,7 @@
 #include "foundation/WindowTheme.h"
 #include "mainwindow/CursorImages.h"
 #include "mainwindow/MainView.h"
+#include "mainwindow/PasswordDialog.h"
 #include "mainwindow/TrayIcon.h"
 #include "options/OptionsDialog.h"
 #include "telegram/TelegramConnection.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -580,9 +583,29 @@ void MainWindow::menuEvent(int id)
 
 bool MainWindow::unlockArchived()
 {
-    // The password prompt for protected archived chats is not part of the program
-    // yet: while a password protects them they stay hidden.
-    return !ArchiveLock::isProtected();
+    const QString title = tr("Show archived chats");
+    if (ArchiveLock::isProtected())
+        return PasswordDialog::verify(this, title);
+    if (ArchiveLock::askedBefore())
+        return true;
+    QPointer<QMessageBox> box = new QMessageBox(
+        QMessageBox::Question, title,
+        tr("Do you want to protect the archived chats with a password? It will be asked every time you want to show them."),
+        QMessageBox::NoButton, this);
+    QPushButton *setPassword = box->addButton(tr("&Set a Password..."), QMessageBox::AcceptRole);
+    box->addButton(tr("&Not Now"), QMessageBox::RejectRole);
+    box->setCheckBox(new QCheckBox(tr("&Don't ask again")));
+    box->exec();
+    if (!box)
+        return false;
+    const bool chosen = box->clickedButton() == setPassword;
+    const bool dontAsk = box->checkBox()->isChecked();
+    delete box;
+    if (chosen)
+        PasswordDialog::chooseNew(this);
+    if (dontAsk)
+        ArchiveLock::setAsked(true);
+    return true;
 }
 
 void MainWindow::showOptions(QWidget *over)
@@ -590,9 +613,21 @@ void MainWindow::showOptions(QWidget *over)
     // The dialog's parent may be a conversation window, which a session change
     // deletes while the dialog runs; the guard notices that instead of destroying
     // the dialog a second time.
+    selectGroup();
+    const QString language = Settings::readEntry(QStringLiteral("Language"), QStringLiteral("en"));
+    const QString skin = Settings::skinName();
     QPointer<OptionsDialog> dialog = new OptionsDialog(over);
     connect(dialog, &OptionsDialog::languageChanged, this, &MainWindow::reloadLanguage);
     connect(dialog, &OptionsDialog::themeChanged, this, &MainWindow::loadSkin);
     dialog->exec();
-    delete dialog;
+    if (dialog) {
+        delete dialog;
+        return;
+    }
+    // Gone with its window, neither accepted nor cancelled: the previews end as
+    // with Cancel.
+    if (OptionsDialog::restoreLanguage(language))
+        reloadLanguage();
+    if (OptionsDialog::restoreSkin(skin))
+        loadSkin();
 }
