@@ -1,5 +1,7 @@
 #include "support/TestMain.h"
 
+#include "support/BracketTranslator.h"
+
 #include "support/ModalScript.h"
 #include "foundation/ArchiveLock.h"
 #include "foundation/Language.h"
@@ -173,6 +175,32 @@ private Q_SLOTS:
 
         pages->setCurrentRow(2);
         QCOMPARE(stack->currentIndex(), 2);
+    }
+
+    // A language change translates every text again; the language names stay.
+    void retranslated()
+    {
+        OptionsDialog dialog;
+        auto *languages = child<QComboBox>(&dialog, "languageBox");
+        const QString firstLanguage = languages->itemText(0);
+        BracketTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("[Options]"));
+        QCOMPARE(child<QListWidget>(&dialog, "pageList")->item(3)->text(), QStringLiteral("[Themes]"));
+        QCOMPARE(child<QCheckBox>(&dialog, "awayBox")->text(), QStringLiteral("[Show me as \"&Away\" after]"));
+        QCOMPARE(child<QLabel>(&dialog, "archivedState")->text(), QStringLiteral("[Not protected.]"));
+        QCOMPARE(child<QPushButton>(&dialog, "removeButton")->text(), QStringLiteral("[&Remove Password...]"));
+        QStringList titles;
+        for (QGroupBox *group : dialog.findChildren<QGroupBox *>())
+            titles << group->title();
+        titles.sort();
+        QCOMPARE(titles, (QStringList{"[Archived chats]", "[Language]", "[Pop-up alerts]", "[Sounds]", "[Startup]",
+                                      "[Status]"}));
+        QCOMPARE(languages->itemText(0), firstLanguage);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
     }
 
     // The language rows are the table's, by own name, with the code as data.
