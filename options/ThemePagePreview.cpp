@@ -1,6 +1,7 @@
 // The small picture of the contact-list window that each row of the Themes page shows.
 #include "options/ThemePage.h"
 
+#include "foundation/BoundedFile.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
 #include "foundation/WindowTheme.h"
@@ -35,10 +36,11 @@ QPixmap skinImage(const QString &skin, const QString &file)
     QString path = directory + QLatin1Char('/') + file;
     if (directory.isEmpty() || !QFileInfo::exists(path))
         path = dataPath(QStringLiteral("skins/default/") + file);
-    // Skins are folders users install: only regular files are opened.
-    if (!QFileInfo(path).isFile())
-        return QPixmap();
-    return QPixmap(path);
+    // Skins are folders users install: only regular files of a sane size are read.
+    QPixmap image;
+    if (const std::optional<QByteArray> bytes = BoundedFile::read(path, 16 * 1024 * 1024))
+        image.loadFromData(*bytes);
+    return image;
 }
 
 void paintTitleBar(QPainter &painter, const QString &theme)

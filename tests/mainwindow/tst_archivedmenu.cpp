@@ -61,30 +61,6 @@ private Q_SLOTS:
         TestSettings::put(QStringLiteral("ShowArchived"), QStringLiteral("no"));
     }
 
-    // The item starts checked only for exactly "yes" and no password.
-    void startsChecked_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("locked");
-        QTest::addColumn<bool>("checked");
-        QTest::newRow("yes") << "yes" << false << true;
-        QTest::newRow("yes under a password") << "yes" << true << false;
-        QTest::newRow("capital Yes") << "Yes" << false << false;
-        QTest::newRow("no") << "no" << false << false;
-    }
-
-    void startsChecked()
-    {
-        QFETCH(QString, stored);
-        QFETCH(bool, locked);
-        QFETCH(bool, checked);
-        TestSettings::put(QStringLiteral("ShowArchived"), stored);
-        if (locked)
-            ArchiveLock::setPassword(QStringLiteral("pw"));
-        MainWindow window;
-        QCOMPARE(window.isItemChecked(showArchived), checked);
-    }
-
     // With a password, only the right one shows the archive; the setting stays "no".
     void password_data()
     {

@@ -3,6 +3,7 @@
 #include "RecordingPrompter.h"
 #include "TestSettings.h"
 #include "TestSkin.h"
+#include "support/ModalScript.h"
 #include "contacts/Banner.h"
 #include "foundation/ArchiveLock.h"
 #include "foundation/Language.h"
@@ -14,6 +15,7 @@
 #include "telegram/TelegramConnection.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -278,6 +280,8 @@ private Q_SLOTS:
     void showArchivedCommand()
     {
         ArchiveLock::clear();
+        // Declined before: no offer to protect them.
+        ArchiveLock::setAsked(true);
         TestSettings::put(QStringLiteral("ShowArchived"), QStringLiteral("no"));
         MainWindow window;
         window.item(16)->trigger();
@@ -285,12 +289,17 @@ private Q_SLOTS:
         QCOMPARE(TestSettings::get(QStringLiteral("ShowArchived")), QStringLiteral("yes"));
         window.item(16)->trigger();
         QCOMPARE(TestSettings::get(QStringLiteral("ShowArchived")), QStringLiteral("no"));
-        // While a password protects them the archived chats stay hidden.
+        // While a password protects them the archived chats stay hidden unless it is
+        // given.
         ArchiveLock::setPassword(QStringLiteral("x"));
+        ModalScript script;
+        script.then<QInputDialog>([](QInputDialog *dialog) { dialog->reject(); });
         window.item(16)->trigger();
+        QVERIFY(script.done());
         QVERIFY(!window.item(16)->isChecked());
         QCOMPARE(TestSettings::get(QStringLiteral("ShowArchived")), QStringLiteral("no"));
         ArchiveLock::clear();
+        ArchiveLock::setAsked(false);
     }
 
     // Minimising is no hiding: the next start still shows the window.

@@ -308,12 +308,15 @@ private Q_SLOTS:
         QCOMPARE(sharp.toImage().pixelColor(22, 30), QColor(Qt::green));
     }
 
-    // Only regular files are read: a FIFO in place of an image is left out.
+    // Only regular files are read: a FIFO in place of an image is left out, with a
+    // warning, instead of blocking the page.
     void previewSkipsSpecialFiles()
     {
         SkinFixture skins;
         const QString folder = skins.addUserSkin(QStringLiteral("odd"), "");
-        QVERIFY(::mkfifo(QFile::encodeName(folder + QStringLiteral("/wallpaper.png")).constData(), 0600) == 0);
+        const QString fifo = folder + QStringLiteral("/wallpaper.png");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("quillor: se ignora %1: no es un archivo normal").arg(fifo)));
         const QImage picture = ThemePage::preview(QStringLiteral("odd"), 1).toImage();
         QCOMPARE(picture.pixelColor(66, 40), QColor(Qt::white));
     }
