@@ -2,6 +2,7 @@
 
 #include "RecordingPrompter.h"
 #include "TestSettings.h"
+#include "support/DialogAnswers.h"
 #include "support/ModalScript.h"
 #include "foundation/ArchiveLock.h"
 #include "mainwindow/MainView.h"
@@ -147,11 +148,8 @@ private Q_SLOTS:
         });
         if (choice.startsWith(QLatin1String("&Set"))) {
             script.then<PasswordDialog>([&](PasswordDialog *dialog) {
-                QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), QStringLiteral("new"));
-                QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("repeatEdit")), QStringLiteral("new"));
-                if (setPassword)
-                    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-                else
+                DialogAnswers::typePasswords(dialog, QStringLiteral("new"), QStringLiteral("new"), setPassword);
+                if (!setPassword)
                     dialog->reject();
             });
         }

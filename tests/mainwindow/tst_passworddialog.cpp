@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/DialogAnswers.h"
 #include "support/ModalScript.h"
 #include "foundation/ArchiveLock.h"
 #include "mainwindow/PasswordDialog.h"
@@ -23,23 +24,6 @@ QPushButton *okButton(QWidget *dialog)
     return dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
 }
 
-// Types the two fields of an open password dialog and presses OK.
-std::function<void(PasswordDialog *)> typeAndConfirm(const QString &password, const QString &repeat)
-{
-    return [password, repeat](PasswordDialog *dialog) {
-        QTest::keyClicks(field(dialog, "passwordEdit"), password);
-        QTest::keyClicks(field(dialog, "repeatEdit"), repeat);
-        okButton(dialog)->click();
-    };
-}
-
-std::function<void(QInputDialog *)> answer(const QString &text)
-{
-    return [text](QInputDialog *dialog) {
-        dialog->setTextValue(text);
-        dialog->accept();
-    };
-}
 }
 
 class TestPasswordDialog : public QObject
@@ -117,7 +101,7 @@ private Q_SLOTS:
         QPointer<QWidget> seenParent;
         script.then<PasswordDialog>([&](PasswordDialog *dialog) {
             seenParent = dialog->parentWidget();
-            typeAndConfirm(QStringLiteral("open sesame"), QStringLiteral("open sesame"))(dialog);
+            DialogAnswers::typePasswords(dialog, QStringLiteral("open sesame"), QStringLiteral("open sesame"));
         });
         QVERIFY(PasswordDialog::chooseNew(&parent));
         QVERIFY(script.done());
@@ -141,8 +125,7 @@ private Q_SLOTS:
         ArchiveLock::setPassword(QStringLiteral("old"));
         ModalScript script;
         script.then<PasswordDialog>([escape](PasswordDialog *dialog) {
-            QTest::keyClicks(field(dialog, "passwordEdit"), QStringLiteral("new"));
-            QTest::keyClicks(field(dialog, "repeatEdit"), QStringLiteral("new"));
+            DialogAnswers::typePasswords(dialog, QStringLiteral("new"), QStringLiteral("new"), false);
             if (escape)
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
@@ -190,7 +173,7 @@ private Q_SLOTS:
             askedLabel = dialog->labelText();
             echo = dialog->textEchoMode();
             if (answered)
-                answer(typed)(dialog);
+                DialogAnswers::answer(dialog, typed);
             else
                 dialog->reject();
         });
@@ -226,7 +209,7 @@ private Q_SLOTS:
     {
         ModalScript script;
         bool warned = false;
-        script.then<QInputDialog>(answer(QString()));
+        script.then<QInputDialog>([](QInputDialog *dialog) { DialogAnswers::answer(dialog, QString()); });
         script.then<QMessageBox>([&](QMessageBox *box) {
             warned = true;
             box->accept();
@@ -258,8 +241,7 @@ private Q_SLOTS:
         bool result = true;
         if (during == QLatin1String("choose")) {
             script.then<PasswordDialog>([&](PasswordDialog *dialog) {
-                QTest::keyClicks(field(dialog, "passwordEdit"), QStringLiteral("new"));
-                QTest::keyClicks(field(dialog, "repeatEdit"), QStringLiteral("new"));
+                DialogAnswers::typePasswords(dialog, QStringLiteral("new"), QStringLiteral("new"), false);
                 deleteWindow(dialog);
             });
             result = PasswordDialog::chooseNew(window);
@@ -270,7 +252,7 @@ private Q_SLOTS:
             });
             result = PasswordDialog::verify(window, QStringLiteral("Remove password"));
         } else {
-            script.then<QInputDialog>(answer(QStringLiteral("wrong")));
+            script.then<QInputDialog>([](QInputDialog *dialog) { DialogAnswers::answer(dialog, QStringLiteral("wrong")); });
             script.then<QMessageBox>(deleteWindow);
             result = PasswordDialog::verify(window, QStringLiteral("Remove password"));
         }

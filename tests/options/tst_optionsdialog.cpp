@@ -2,6 +2,7 @@
 
 #include "support/BracketTranslator.h"
 
+#include "support/DialogAnswers.h"
 #include "support/ModalScript.h"
 #include "foundation/ArchiveLock.h"
 #include "foundation/Language.h"
@@ -84,19 +85,12 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 std::function<void(PasswordDialog *)> choose(const QString &password)
 {
-    return [password](PasswordDialog *dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), password);
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("repeatEdit")), password);
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    };
+    return [password](PasswordDialog *dialog) { DialogAnswers::typePasswords(dialog, password, password); };
 }
 
 std::function<void(QInputDialog *)> answer(const QString &text)
 {
-    return [text](QInputDialog *dialog) {
-        dialog->setTextValue(text);
-        dialog->accept();
-    };
+    return [text](QInputDialog *dialog) { DialogAnswers::answer(dialog, text); };
 }
 }
 

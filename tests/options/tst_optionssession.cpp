@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "telegram/SignInFixture.h"
+#include "support/DialogAnswers.h"
 #include "support/ModalScript.h"
 #include "chat/ChatWindow.h"
 #include "foundation/ArchiveLock.h"
@@ -33,12 +34,6 @@ QAction *actionWithText(QWidget *window, const QString &text)
             return action;
     }
     return nullptr;
-}
-
-void fillPasswords(PasswordDialog *dialog, const QString &password)
-{
-    dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
-    dialog->findChild<QLineEdit *>(QStringLiteral("repeatEdit"))->setText(password);
 }
 }
 
@@ -167,7 +162,7 @@ private Q_SLOTS:
         if (endsChoosing || (during == QLatin1String("ask") && !overChat)) {
             script.then<PasswordDialog>([&, endsChoosing](PasswordDialog *dialog) {
                 const QPointer<PasswordDialog> guard = dialog;
-                fillPasswords(dialog, QStringLiteral("new"));
+                DialogAnswers::typePasswords(dialog, QStringLiteral("new"), QStringLiteral("new"), false);
                 if (endsChoosing)
                     endSession();
                 if (guard)
