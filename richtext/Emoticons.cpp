@@ -1,5 +1,7 @@
 #include "richtext/Emoticons.h"
 
+#include "richtext/TextMeasure.h"
+
 #include "foundation/DataDirectory.h"
 
 #include <QFontMetrics>
@@ -162,48 +164,6 @@ const QRegularExpression &fenceLinePattern()
     return pattern;
 }
 
-// Marks every unit of text that belongs to code: the spans sent as code
-// entities, and every line from a fence line to its closing fence line (or
-// to the end, as the conversation shows an unclosed block). Empty when the
-// text holds no backtick.
-QList<bool> codeMask(const QString &text)
-{
-    QList<bool> mask;
-    if (!text.contains(QLatin1Char('`')))
-        return mask;
-    mask.fill(false, text.size());
-
-    QRegularExpressionMatchIterator spans = codeSpanPattern().globalMatch(text);
-    while (spans.hasNext()) {
-        const QRegularExpressionMatch match = spans.next();
-        const bool block = match.capturedStart(2) >= 0;
-        const QString content = block ? match.captured(2) : match.captured(3);
-        if (content.isEmpty())
-            continue;
-        for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i)
-            mask[i] = true;
-    }
-
-    bool inBlock = false;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
-        const bool fence = fenceLinePattern().match(text.mid(start, end - start).trimmed()).hasMatch();
-        if (fence)
-            inBlock = !inBlock;
-        if (fence || inBlock) {
-            for (qsizetype i = start; i < end; ++i)
-                mask[i] = true;
-            if (inBlock && end < text.size())
-                mask[end] = true;
-        }
-        start = end + 1;
-    }
-    return mask;
-}
-
 QString replaceCodes(QString word)
 {
     for (const Pair &pair : codeList())
@@ -211,7 +171,33 @@ QString replaceCodes(QString word)
     return word;
 }
 
-// Cut positions after each unit, each surrogate pair and each whole mark.
+// The ranges [start, end) of the characters joined by U+200D: the joiners
+// with the characters on either side and what is attached to them.
+QList<std::pair<int, int>> joinedSpans(const QString &text)
+{
+    QList<std::pair<int, int>> spans;
+    const int n = int(text.size());
+    for (int i = 0; i < n;) {
+        const int length = TextMeasure::characterLength(text, i);
+        if (QStringView(text).mid(i, length).contains(zeroWidthJoiner))
+            spans.append({i, i + length});
+        i += length;
+    }
+    return spans;
+}
+
+// Every emoji of the mark list replaced by its mark, variation selectors
+// removed first.
+QString marksOf(QString text)
+{
+    text.remove(variationSelector);
+    for (const Pair &pair : markList())
+        text.replace(pair.first, pair.second);
+    return text;
+}
+
+// Cut positions after each character (a surrogate pair or a joined sequence
+// counts as one) and each whole mark.
 QList<int> cutPositions(const QString &text)
 {
     QList<int> positions{0};
@@ -220,10 +206,8 @@ QList<int> cutPositions(const QString &text)
     while (i < n) {
         if (Emoticons::isMarkAt(text, i))
             i += 4;
-        else if (text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
-            i += 2;
         else
-            i += 1;
+            i += TextMeasure::characterLength(text, i);
         positions.append(i);
     }
     return positions;
@@ -271,6 +255,44 @@ bool Emoticons::isMarkAt(const QString &text, int i)
 {
     return i >= 0 && i + 3 < text.size() && text.at(i) == QLatin1Char(' ')
         && text.at(i + 1) == QLatin1Char('\r') && text.at(i + 3) == QLatin1Char(' ');
+}
+
+QList<bool> Emoticons::codeMask(const QString &text)
+{
+    QList<bool> mask;
+    if (!text.contains(QLatin1Char('`')))
+        return mask;
+    mask.fill(false, text.size());
+
+    QRegularExpressionMatchIterator spans = codeSpanPattern().globalMatch(text);
+    while (spans.hasNext()) {
+        const QRegularExpressionMatch match = spans.next();
+        const bool block = match.capturedStart(2) >= 0;
+        const QString content = block ? match.captured(2) : match.captured(3);
+        if (content.isEmpty())
+            continue;
+        for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i)
+            mask[i] = true;
+    }
+
+    bool inBlock = false;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const bool fence = fenceLinePattern().match(text.mid(start, end - start).trimmed()).hasMatch();
+        if (fence)
+            inBlock = !inBlock;
+        if (fence || inBlock) {
+            for (qsizetype i = start; i < end; ++i)
+                mask[i] = true;
+            if (inBlock && end < text.size())
+                mask[end] = true;
+        }
+        start = end + 1;
+    }
+    return mask;
 }
 
 QString Emoticons::codesToEmojis(const QString &text)
@@ -331,12 +353,19 @@ QString Emoticons::emojisToMarks(const QString &text)
                                  [threshold](QChar c) { return c.unicode() >= threshold; });
     if (!any)
         return text;
-    QString copy = text;
-    copy.remove(variationSelector);
-    copy.remove(zeroWidthJoiner);
-    for (const Pair &pair : markList())
-        copy.replace(pair.first, pair.second);
-    return copy;
+    // A joined sequence is one picture (or a conjunct): it stays as it is.
+    const QList<std::pair<int, int>> joined = joinedSpans(text);
+    if (joined.isEmpty())
+        return marksOf(text);
+    QString result;
+    int last = 0;
+    for (const auto &[start, end] : joined) {
+        result += marksOf(text.mid(last, start - last));
+        result += QStringView(text).mid(start, end - start);
+        last = end;
+    }
+    result += marksOf(text.mid(last));
+    return result;
 }
 
 QPixmap Emoticons::image(QChar key)

@@ -53,9 +53,16 @@ public:
     // True when text, trimmed and without U+FE0F, is the nudge marker.
     static bool isNudge(const QString &text);
 
-    // Every emoji of the table replaced by its mark. Text with no unit at or
-    // above U+200D is returned unchanged (and unshared copies are avoided).
+    // Every emoji of the table replaced by its mark, variation selectors
+    // removed; a sequence joined by U+200D is kept as it is. Text with no
+    // unit at or above U+200D is returned unchanged (and unshared copies are
+    // avoided).
     static QString emojisToMarks(const QString &text);
+
+    // Per unit of text, whether it belongs to code: an inline backtick span
+    // or a fenced block (an unclosed one runs to the end). Empty when the
+    // text holds no backtick.
+    static QList<bool> codeMask(const QString &text);
 
     // The image of the row with this key; null for an unknown key or a file
     // that cannot be loaded. Loaded once per key from the default skin.

@@ -79,7 +79,7 @@ bool MarkdownTable::isSeparator(const QString &line)
 
 int MarkdownTable::read(const QList<QString> &lines, int first, Table *table)
 {
-    if (first < 0 || first + 1 >= lines.size())
+    if (!table || first < 0 || first + 1 >= lines.size())
         return 0;
     const QStringList header = cells(lines.at(first));
     if (header.isEmpty())
@@ -104,9 +104,7 @@ int MarkdownTable::read(const QList<QString> &lines, int first, Table *table)
             break;
         rows.append(normalisedRow(c, width));
     }
-    if (table) {
-        table->rows = std::move(rows);
-        table->aligns = std::move(aligns);
-    }
+    table->rows = std::move(rows);
+    table->aligns = std::move(aligns);
     return next - first;
 }

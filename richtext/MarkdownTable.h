@@ -29,7 +29,8 @@ public:
     static bool isSeparator(const QString &line);
 
     // The number of lines (at least 2) the table starting at lines[first]
-    // uses, filling *table; 0 when no table starts there, *table untouched.
+    // uses, filling *table; 0 when no table starts there, *table untouched,
+    // and 0 for a null table.
     static int read(const QList<QString> &lines, int first, Table *table);
 
 private:

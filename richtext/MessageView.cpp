@@ -213,18 +213,36 @@ QString MessageView::textImage(const QString &text)
     QString plain = text;
     plain.remove(QLatin1Char('\r'));
     plain.remove(QLatin1Char('\n'));
-    if (!mayHoldLink(plain))
-        return toMarks(plain);
+    // Links keep their characters exactly.
+    auto prose = [](const QString &piece) {
+        if (!mayHoldLink(piece))
+            return toMarks(piece);
+        QString result;
+        int last = 0;
+        QRegularExpressionMatchIterator it = linkPattern().globalMatch(piece);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            result += toMarks(piece.mid(last, match.capturedStart() - last));
+            result += match.captured();
+            last = match.capturedEnd();
+        }
+        result += toMarks(piece.mid(last));
+        return result;
+    };
+    // So does code, as it was typed.
+    const QList<bool> code = Emoticons::codeMask(plain);
+    if (code.isEmpty())
+        return prose(plain);
     QString result;
-    int last = 0;
-    QRegularExpressionMatchIterator it = linkPattern().globalMatch(plain);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += toMarks(plain.mid(last, match.capturedStart() - last));
-        result += match.captured();
-        last = match.capturedEnd();
+    const int n = int(plain.size());
+    for (int start = 0; start < n;) {
+        int end = start + 1;
+        while (end < n && code.at(end) == code.at(start))
+            ++end;
+        const QString piece = plain.mid(start, end - start);
+        result += code.at(start) ? piece : prose(piece);
+        start = end;
     }
-    result += toMarks(plain.mid(last));
     return result;
 }
 
@@ -239,8 +257,19 @@ QList<MessageView::LinkSpan> MessageView::findLinks(const QString &text)
         const QRegularExpressionMatch match = it.next();
         int length = match.capturedLength();
         const int start = match.capturedStart();
-        while (length > 0 && trailing.contains(text.at(start + length - 1)))
+        // A closing parenthesis that pairs with an opening one inside the
+        // link belongs to it, as in Wikipedia's addresses.
+        const QStringView matched(text.constData() + start, length);
+        const qsizetype opening = matched.count(u'(');
+        qsizetype closing = matched.count(u')');
+        while (length > 0 && trailing.contains(text.at(start + length - 1))) {
+            if (text.at(start + length - 1) == u')') {
+                if (opening >= closing)
+                    break;
+                --closing;
+            }
             --length;
+        }
         if (length >= 5)
             links.append(LinkSpan{start, length});
     }
@@ -249,6 +278,19 @@ QList<MessageView::LinkSpan> MessageView::findLinks(const QString &text)
 
 void MessageView::insertText(QString text, int kind, bool last, QString tooltip)
 {
+    // U+2028 and U+2029 end a line as a line feed of the message does: each
+    // piece before one becomes a line of its own.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == 0x2028 || c == 0x2029) {
+            insertText(text.mid(from, i - from), kind, false, tooltip);
+            from = i + 1;
+        }
+    }
+    if (from > 0)
+        text = text.mid(from);
+
     auto line = std::make_unique<RealLine>();
     if (codeMode) {
         line->text = text;

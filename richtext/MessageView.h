@@ -213,7 +213,9 @@ private:
     int naturalWidth(RealLine *line);
     QList<int> advances(RealLine *line);
     void measureAdvances(RealLine *line);
-    QString returnText(const QString &remaining, RealLine *line, VisualLine *row, int offset);
+    // The part of text from offset on that goes into row; sets its ascent and
+    // descent.
+    QString returnText(const QString &text, RealLine *line, VisualLine *row, int offset);
     int addImageLines(RealLine *line, int y);
     int addBlockLines(RealLine *line, int y, QSize size);
     int startX(const VisualLine *row) const;

@@ -213,17 +213,19 @@ void MessageView::measureAdvances(RealLine *line)
     line->advanceTable = table;
 }
 
-QString MessageView::returnText(const QString &remaining, RealLine *line, VisualLine *row, int offset)
+QString MessageView::returnText(const QString &text, RealLine *line, VisualLine *row, int offset)
 {
     const int a = availableWidth(line);
     const LineMetrics &metrics = metricsOf(line);
     row->ascent = metrics.ascent;
     row->descent = metrics.descentPlusOne;
 
-    const int n = remaining.size();
-    if (n == line->text.size() && naturalWidth(line) <= a)
-        return remaining;
+    if (offset == 0 && naturalWidth(line) <= a)
+        return text;
 
+    // The rest of the line is viewed, not copied: a long line costs one pass.
+    const QStringView remaining = QStringView(text).mid(offset);
+    const int n = int(remaining.size());
     const QList<int> table = advances(line);
     const int *entry = table.constData();
     const int base = entry[offset];
@@ -231,19 +233,30 @@ QString MessageView::returnText(const QString &remaining, RealLine *line, Visual
     int c = TextMeasure::fitCount(remaining, n, a, w0);
     if (c >= 2 && w0(std::min(n, c)) > a - 4) {
         const QFontMetrics fontMetrics(line->font);
-        if (markedWidth(fontMetrics, remaining.left(c)) > a) {
+        if (markedWidth(fontMetrics, remaining.left(c).toString()) > a) {
             auto w1 = [&](int k) {
-                return markedWidth(fontMetrics, remaining.left(std::min(std::max(k, 0), n)));
+                return markedWidth(fontMetrics, remaining.left(std::min(std::max(k, 0), n)).toString());
             };
             c = TextMeasure::fitCount(remaining, n, a, w1);
         }
     }
-    // Never end a row between the two halves of a surrogate pair.
-    if (c < n && remaining.at(c).isLowSurrogate() && remaining.at(c - 1).isHighSurrogate())
-        c = c >= 2 ? c - 1 : c + 1;
+    // Never end a row inside a character: a surrogate pair, a base and its
+    // marks, a joined sequence. Back to its start, or past its end when it
+    // starts the row.
+    if (c < n && TextMeasure::insideCharacter(remaining, c)) {
+        int start = c;
+        while (start > 0 && TextMeasure::insideCharacter(remaining, start))
+            --start;
+        if (start > 0) {
+            c = start;
+        } else {
+            while (c < n && TextMeasure::insideCharacter(remaining, c))
+                ++c;
+        }
+    }
     if (c >= n)
-        return remaining;
-    return remaining.left(c);
+        return offset == 0 ? text : remaining.toString();
+    return remaining.left(c).toString();
 }
 
 int MessageView::addImageLines(RealLine *line, int y)
@@ -308,7 +321,7 @@ void MessageView::convertPending()
             row.y = y;
             row.start = offset;
             row.line = line;
-            row.text = returnText(offset == 0 ? text : text.mid(offset), line, &row, offset);
+            row.text = returnText(text, line, &row, offset);
             if (line->code && offset == 0 && opensRun)
                 row.ascent += 3;
             offset += row.text.size();

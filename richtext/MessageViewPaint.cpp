@@ -180,12 +180,7 @@ void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine 
         Q_UNUSED(link);
     };
 
-    const qint64 key = (qint64(row - visualLines.data()) << 24) | offset;
-    auto found = paintedSpans.find(key);
-    if (found == paintedSpans.end()) {
-        if (paintedSpans.size() > PaintedSpanLimit)
-            paintedSpans.clear();
-        PaintedSpan span;
+    auto drawDirectly = [&] {
         int advance = 0;
         forEachRun([&](int from, int to, bool link) {
             const QString run = runText(from, to);
@@ -197,8 +192,25 @@ void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine 
             if (needAdvance || to < text.size())
                 advance += metrics.horizontalAdvance(run);
         });
-        span.advance = needAdvance ? advance : -1;
-        paintedSpans.insert(key, span);
+        return advance;
+    };
+
+    // Static texts land on other device pixels than drawn text at fractional
+    // pixel ratios; there every paint draws directly, so rows never shift.
+    const QTransform toDevice = painter.deviceTransform();
+    const bool prepare = toDevice.type() <= QTransform::TxScale && toDevice.m11() == std::floor(toDevice.m11())
+                         && toDevice.m22() == std::floor(toDevice.m22());
+    const qint64 key = (qint64(row - visualLines.data()) << 24) | offset;
+    auto found = prepare ? paintedSpans.find(key) : paintedSpans.end();
+    if (found == paintedSpans.end()) {
+        const int advance = drawDirectly();
+        if (prepare) {
+            if (paintedSpans.size() > PaintedSpanLimit)
+                paintedSpans.clear();
+            PaintedSpan span;
+            span.advance = needAdvance ? advance : -1;
+            paintedSpans.insert(key, span);
+        }
         x += advance;
         return;
     }
@@ -220,8 +232,10 @@ void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine 
     const qreal ascent = QFontMetricsF(painter.font()).ascent();
     for (const SpanRun &run : span.runs) {
         if (run.link) {
+            // Drawn as on the first paint: a static text places the underline
+            // of its font wrongly on scaled devices.
             underline(true);
-            painter.drawStaticText(QPointF(x + run.x, baseline - ascent), run.text);
+            painter.drawText(x + run.x, baseline, run.text.text());
             painter.restore();
         } else {
             painter.drawStaticText(QPointF(x + run.x, baseline - ascent), run.text);

@@ -1,6 +1,7 @@
 #include "richtext/MessageView.h"
 
 #include "richtext/MessageViewPrivate.h"
+#include "richtext/TextMeasure.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -48,7 +49,8 @@ QString MessageView::markCode(QChar key)
     return QString();
 }
 
-// A unit is one character (a surrogate pair counts as one) or one whole mark.
+// A unit is one character (a surrogate pair, or a sequence joined by U+200D,
+// counts as one) or one whole mark.
 void MessageView::units(VisualLine *row, QList<int> *xs, QList<QString> *texts, QList<int> *starts)
 {
     if (xs)
@@ -105,10 +107,7 @@ void MessageView::units(VisualLine *row, QList<int> *xs, QList<QString> *texts, 
                 layout.endLayout();
             }
             for (int j = 0; j < segment.size();) {
-                const int size = segment.at(j).isHighSurrogate() && j + 1 < segment.size()
-                                         && segment.at(j + 1).isLowSurrogate()
-                                     ? 2
-                                     : 1;
+                const int size = TextMeasure::characterLength(segment, j);
                 if (xs)
                     xs->append(x + qRound(textLine.cursorToX(j + size)));
                 if (texts)
@@ -146,10 +145,9 @@ QList<int> MessageView::unitStarts(VisualLine *row)
     while (pos < length) {
         const int k = text.indexOf(QLatin1String(" \r"), pos);
         const int end = k < 0 ? length : k;
+        const QStringView segment = QStringView(text).left(end);
         while (pos < end) {
-            const bool pair = text.at(pos).isHighSurrogate() && pos + 1 < end
-                              && text.at(pos + 1).isLowSurrogate();
-            pos += pair ? 2 : 1;
+            pos += TextMeasure::characterLength(segment, pos);
             boundaries.append(pos);
         }
         if (k < 0)

@@ -10,6 +10,27 @@ namespace {
 // more the further they lie from the start of their layout.
 constexpr int MeasureChunk = 96;
 
+constexpr char16_t ZeroWidthJoiner = 0x200D;
+
+int pointLength(QStringView text, int i)
+{
+    return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+// Units that belong to the emoji before them: a variation selector or a
+// skin-tone modifier (U+1F3FB to U+1F3FF); 0 for anything else.
+int attachedLength(QStringView text, int i)
+{
+    if (text.at(i) == QChar(0xFE0F))
+        return 1;
+    if (pointLength(text, i) == 2) {
+        const char32_t c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+        if (c >= 0x1F3FB && c <= 0x1F3FF)
+            return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 // Strong direction of a code point: 1 right to left, 0 left to right (numbers
@@ -60,17 +81,35 @@ bool TextMeasure::holdsRightToLeft(const QString &text)
     return false;
 }
 
-// True when a cut before position i would split a character: a surrogate
-// pair or a base character and its combining marks.
-bool TextMeasure::insideCharacter(const QString &text, int i)
+bool TextMeasure::insideCharacter(QStringView text, int i)
 {
     if (i <= 0 || i >= text.size())
         return false;
     const QChar c = text.at(i);
     if (c.isLowSurrogate() && text.at(i - 1).isHighSurrogate())
         return true;
+    if (c == ZeroWidthJoiner || text.at(i - 1) == ZeroWidthJoiner || attachedLength(text, i))
+        return true;
     return c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining
            || c.category() == QChar::Mark_Enclosing;
+}
+
+int TextMeasure::characterLength(QStringView text, int i)
+{
+    const int n = int(text.size());
+    int end = i + pointLength(text, i);
+    while (end < n) {
+        int next = end;
+        while (next < n && attachedLength(text, next))
+            next += attachedLength(text, next);
+        if (next + 1 < n && text.at(next) == ZeroWidthJoiner) {
+            end = next + 1 + pointLength(text, next + 1);
+        } else {
+            end = next;
+            break;
+        }
+    }
+    return end - i;
 }
 
 // Characters whose width does not depend on their neighbours beyond
@@ -128,39 +167,54 @@ void TextMeasure::logicalAdvances(const QString &plain, const QFont &font, bool 
 {
     const int count = plain.size();
     out[0] = 0;
+
+    // The direction runs, found in one pass: each ends where a strong
+    // character of the other direction starts.
+    struct Run
+    {
+        int end = 0;
+        bool rightToLeft = false;
+    };
+    QList<Run> runs;
+    if (bidi) {
+        int runClass = -1;
+        for (int i = 0; i < count; ++i) {
+            if (plain.at(i).isLowSurrogate())
+                continue;
+            const int cls = strongClass(codePointAt(plain, i));
+            if (cls < 0)
+                continue;
+            if (runClass < 0) {
+                runClass = cls;
+            } else if (cls != runClass) {
+                runs.append({i, runClass == 1});
+                runClass = cls;
+            }
+        }
+        runs.append({count, runClass == 1});
+    } else {
+        runs.append({count, false});
+    }
+
     int pos = 0;
+    int run = 0;
     qreal base = 0;
     while (pos < count) {
-        int end = count;
-        bool rightToLeft = false;
-        if (bidi) {
-            int runClass = -1;
-            int i = pos;
-            for (; i < count; ++i) {
-                const QChar c = plain.at(i);
-                if (c.isLowSurrogate())
-                    continue;
-                const int cls = strongClass(codePointAt(plain, i));
-                if (cls < 0)
-                    continue;
-                if (runClass < 0)
-                    runClass = cls;
-                else if (cls != runClass)
-                    break;
-            }
-            end = i;
-            rightToLeft = runClass == 1;
-        }
+        while (runs.at(run).end <= pos)
+            ++run;
+        int end = runs.at(run).end;
+        const bool rightToLeft = runs.at(run).rightToLeft;
         if (end - pos > MeasureChunk) {
+            // Cut after the last space of the chunk's second half, if any.
             int cut = pos + MeasureChunk;
-            const int space = plain.lastIndexOf(QLatin1Char(' '), cut - 1);
-            if (space >= pos + MeasureChunk / 2)
-                cut = space + 1;
+            const qsizetype space = QStringView(plain).mid(pos + MeasureChunk / 2, MeasureChunk / 2).lastIndexOf(u' ');
+            if (space >= 0)
+                cut = pos + MeasureChunk / 2 + int(space) + 1;
             while (cut < end && insideCharacter(plain, cut))
                 ++cut;
             end = cut;
         }
-        const int length = end - pos;
+const int length = end - pos;
         QTextLayout layout(plain.mid(pos, length), font);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);

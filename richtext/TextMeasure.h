@@ -19,8 +19,13 @@ public:
     // True when the text holds a strong right-to-left character.
     static bool holdsRightToLeft(const QString &text);
     // True when a cut before position i would split a character: a surrogate
-    // pair or a base character and its combining marks.
-    static bool insideCharacter(const QString &text, int i);
+    // pair, a base character and its combining marks, or characters joined by
+    // U+200D with their variation selectors and skin-tone modifiers.
+    static bool insideCharacter(QStringView text, int i);
+    // The units of the character starting at i: one or a surrogate pair,
+    // with the variation selectors and skin-tone modifiers after it, or a
+    // whole sequence of such characters joined by U+200D.
+    static int characterLength(QStringView text, int i);
     // Characters whose width does not depend on their neighbours beyond
     // kerning (Latin, Greek, Cyrillic, CJK, kana, Hangul, common symbols).
     static bool isSimpleCharacter(char16_t c);
@@ -33,7 +38,7 @@ public:
     // Count of characters of s (length n) that fit width a under the width
     // function w: probes, bisection, whole marks, then a break after a space.
     template <typename Width>
-    static int fitCount(const QString &s, int n, int a, Width w)
+    static int fitCount(QStringView s, int n, int a, Width w)
     {
         int lo = 0;
         int hi = n;

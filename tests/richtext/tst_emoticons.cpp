@@ -175,8 +175,16 @@ private Q_SLOTS:
         QTest::newRow("one-unit alternative") << u(0x263A) << mark(')');
         QTest::newRow("dash drops selectors only")
             << "a" + u(0x2014) + "b" + vs16 << "a" + u(0x2014) + "b";
-        QTest::newRow("joined sequence falls apart")
-            << u(0x1F468) + u(0x200D) + u(0x1F467) << u(0x1F468) + mark('X');
+        QTest::newRow("joined sequence kept whole")
+            << u(0x1F468) + u(0x200D) + u(0x1F467) << u(0x1F468) + u(0x200D) + u(0x1F467);
+        QTest::newRow("joined heart keeps its selector")
+            << u(0x2764) + vs16 + u(0x200D) + u(0x1F525) + " " + u(0x2764) + vs16
+            << u(0x2764) + vs16 + u(0x200D) + u(0x1F525) + " " + mark('L');
+        QTest::newRow("skin tone inside a joined sequence")
+            << u(0x1F44D) + u(0x1F3FD) + u(0x200D) + u(0x1F467) + u(0x1F44D)
+            << u(0x1F44D) + u(0x1F3FD) + u(0x200D) + u(0x1F467) + mark('Y');
+        QTest::newRow("conjunct keeps its joiner")
+            << u(0x0915) + u(0x094D) + u(0x200D) + u(0x0937) << u(0x0915) + u(0x094D) + u(0x200D) + u(0x0937);
         QTest::newRow("in a sentence")
             << "I " + u(0x2764) + vs16 + " you" + smile + smile
             << "I " + mark('L') + " you" + mark(')') + mark(')');

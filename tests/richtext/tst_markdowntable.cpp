@@ -141,6 +141,14 @@ private Q_SLOTS:
         QCOMPARE(table.rows, Rows{{"kept"}});
         QCOMPARE(table.aligns, Aligns{Qt::AlignRight});
     }
+
+    // Without a record to fill nothing is read: a count would claim a table
+    // that no one received.
+    void nullRecordReadsNothing()
+    {
+        const QStringList lines{"| Name | Qty |", "|:-----|----:|", "| tea | 2 |"};
+        QCOMPARE(MarkdownTable::read(lines, 0, nullptr), 0);
+    }
 };
 
 QUILLOR_TEST_MAIN(TestMarkdownTable)

@@ -51,6 +51,27 @@ bool cutsMark(const QString &text, int cut)
     return false;
 }
 
+// Length of the character at the start of text: a surrogate pair, and a
+// whole sequence joined by U+200D with its variation selectors.
+int leadingCharacter(const QString &text)
+{
+    auto pointAt = [&](int i) { return i + 1 < text.size() && text.at(i).isHighSurrogate() ? 2 : 1; };
+    int end = pointAt(0);
+    while (end < text.size()) {
+        int next = end;
+        while (next < text.size() && text.at(next) == QChar(0xFE0F))
+            ++next;
+        if (next < text.size() && text.at(next) == QChar(0x200D) && next + 1 < text.size())
+            end = next + 1 + pointAt(next + 1);
+        else
+            break;
+    }
+    return end;
+}
+
+const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+const QString heartOnFire = QStringLiteral("\u2764\uFE0F\u200D\U0001F525");
+
 } // namespace
 
 class TestMessageView : public QObject
@@ -85,6 +106,20 @@ private Q_SLOTS:
         QTest::newRow("two links")
             << ":) http://a.b/:) mid (L) www.c.d/(L)" << mark(')') + " http://a.b/:) mid " + mark('L') + " www.c.d/(L)";
         QTest::newRow("no letter code for J") << "(J) (j)" << "(J) (j)";
+        QTest::newRow("inline code kept") << "call `f(x)` :)" << "call `f(x)` " + mark(')');
+        QTest::newRow("inline code with smiley kept") << "`a :) b` then (y)" << "`a :) b` then " + mark('Y');
+        QTest::newRow("emoji inside code kept")
+            << QStringLiteral("`x = \U0001F642` \U0001F642") << QStringLiteral("`x = \U0001F642` ") + mark(')');
+        QTest::newRow("one-line fence kept") << "```arr(i) :)```" << "```arr(i) :)```";
+        QTest::newRow("lone backtick converts") << "it`s (y)" << "it`s " + mark('Y');
+        QTest::newRow("joined emoji kept whole")
+            << QStringLiteral("\u2764\uFE0F\u200D\U0001F525 \u2764\uFE0F")
+            << QStringLiteral("\u2764\uFE0F\u200D\U0001F525 ") + mark('L');
+        QTest::newRow("family kept whole")
+            << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467")
+            << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("conjunct keeps joiner") << QStringLiteral("\u0915\u094D\u200D\u0937 :)")
+                                               << QStringLiteral("\u0915\u094D\u200D\u0937 ") + mark(')');
     }
 
     void textImage()
@@ -133,6 +168,13 @@ private Q_SLOTS:
         QTest::newRow("upper case") << "WWW.Example.COM and HTTPS://A.B" << QStringList{"WWW.Example.COM", "HTTPS://A.B"};
         QTest::newRow("two links") << "http://a.bc, www.d.ef." << QStringList{"http://a.bc", "www.d.ef"};
         QTest::newRow("other scheme") << "ftp://a.b/c" << QStringList();
+        QTest::newRow("balanced parenthesis kept")
+            << "see https://en.wikipedia.org/wiki/Foo_(bar) now" << QStringList{"https://en.wikipedia.org/wiki/Foo_(bar)"};
+        QTest::newRow("balanced then dot") << "https://x.org/a_(b)." << QStringList{"https://x.org/a_(b)"};
+        QTest::newRow("balanced inside brackets")
+            << "(https://x.org/a_(b))" << QStringList{"https://x.org/a_(b)"};
+        QTest::newRow("two pairs") << "https://x.org/(a)(b))" << QStringList{"https://x.org/(a)(b)"};
+        QTest::newRow("unbalanced closing dropped") << "https://x.org/a)b)" << QStringList{"https://x.org/a)b"};
     }
 
     void links()
@@ -220,6 +262,9 @@ private Q_SLOTS:
         QTest::newRow("astral at one unit") << QStringLiteral("\U0001F680").repeated(6) << 1 << false << 30 << 6;
         QTest::newRow("mixed marks rtl") << (hebrewWords(4) + QStringLiteral(" :) ") + hebrewWords(3) + QStringLiteral(" (L) ")).repeated(6) << 1 << false << 260 << 4;
         QTest::newRow("date line") << QStringLiteral("Monday, 1 January 2024 — a long centred date separator line").repeated(2) << 2 << false << 200 << 3;
+        QTest::newRow("joined emoji") << (family + QStringLiteral(" and ") + heartOnFire + QStringLiteral(" ")).repeated(12) << 1 << false << 160 << 4;
+        QTest::newRow("joined emoji without spaces") << (family + heartOnFire).repeated(12) << 1 << false << 120 << 4;
+        QTest::newRow("joined at one unit") << family.repeated(5) << 1 << false << 30 << 5;
     }
 
     void wrapping()
@@ -256,9 +301,12 @@ private Q_SLOTS:
             QVERIFY2(!row.text.back().isHighSurrogate(), qPrintable(QString::number(r)));
             QVERIFY(!row.text.front().isLowSurrogate());
             QVERIFY2(!cutsMark(stored, row.start), qPrintable(QString::number(r)));
+            // Not inside a sequence joined by U+200D.
+            QVERIFY(row.text.front() != QChar(0x200D) && row.text.back() != QChar(0x200D));
 
             const int rowWidth = MessageViewProbe::markedWidth(metrics, row.text);
-            const bool singleUnit = row.text.size() <= 2 || (row.text.size() == 4 && Emoticons::isMarkAt(row.text, 0));
+            const bool singleUnit = row.text.size() <= 2 || (row.text.size() == 4 && Emoticons::isMarkAt(row.text, 0))
+                                    || leadingCharacter(row.text) == row.text.size();
             QVERIFY2(singleUnit || rowWidth <= available,
                      qPrintable(QStringLiteral("row %1 is %2 px, room %3").arg(r).arg(rowWidth).arg(available)));
 
@@ -274,7 +322,7 @@ private Q_SLOTS:
                     const int space = next.indexOf(QLatin1Char(' '));
                     take = space < 0 ? next.size() : space + 1;
                 } else {
-                    take = next.front().isHighSurrogate() ? 2 : 1;
+                    take = leadingCharacter(next);
                 }
                 const int grown = MessageViewProbe::markedWidth(metrics, row.text + next.left(take));
                 QVERIFY2(grown > available - 2,
@@ -436,6 +484,66 @@ private Q_SLOTS:
             QVERIFY(boundary >= 0 && boundary < starts.size());
         }
         QCOMPARE(stored.mid(starts.at(1), starts.at(2) - starts.at(1)), QStringLiteral("\U0001F680"));
+    }
+
+    // A sequence joined by U+200D is selected, hit and cut as one character.
+    void joinedSequenceIsOneUnit()
+    {
+        MessageView view;
+        view.setFont(unsizedFont());
+        view.resize(800, 400);
+        view.insertText(QStringLiteral("a") + family + QStringLiteral("b") + heartOnFire, 1, true, QString());
+        QCOMPARE(MessageViewProbe::line(view, 0)->text, QStringLiteral("a") + family + QStringLiteral("b") + heartOnFire);
+        QCOMPARE(MessageViewProbe::unitStarts(view, 0), (QList<int>{0, 1, 9, 10, 15}));
+        QCOMPARE(MessageViewProbe::xs(view, 0).size(), 5);
+    }
+
+    // U+2028 and U+2029 end a line as a line feed in the message would.
+    void lineSeparatorsBreakLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("line separator") << QStringLiteral("first part\u2028second part")
+                                        << QStringList{"first part", "second part"};
+        QTest::newRow("paragraph separators") << QStringLiteral("one\u2029two\u2029three")
+                                              << QStringList{"one", "two", "three"};
+        QTest::newRow("smiley before the break") << QStringLiteral("hi :)\u2028bye")
+                                                 << QStringList{"hi " + mark(')'), "bye"};
+    }
+
+    void lineSeparatorsBreakLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, rows);
+        MessageView view;
+        view.setFont(unsizedFont());
+        view.resize(800, 400);
+        view.insertText(text, 1, true, QStringLiteral("12:00"));
+        QStringList shown;
+        for (const MessageView::VisualLine &row : MessageViewProbe::rows(view)) {
+            shown << row.text;
+            QCOMPARE(row.line->kind, 1);
+            QCOMPARE(row.line->tooltip, QStringLiteral("12:00"));
+        }
+        QCOMPARE(shown, rows);
+    }
+
+    // Text after a separator is measured and wrapped like any other.
+    void textAroundSeparatorWraps()
+    {
+        const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog ").repeated(3);
+        MessageView view;
+        view.setFont(unsizedFont());
+        view.resize(300, 2000);
+        view.insertText(words + QStringLiteral("\u2028") + words, 1, true, QString());
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(view);
+        QVERIFY(rows.size() >= 6);
+        const int available = MessageViewProbe::available(view, 0);
+        const QFontMetrics metrics(rows.at(0).line->font);
+        for (const MessageView::VisualLine &row : rows) {
+            QVERIFY(!row.text.contains(QChar(0x2028)));
+            QVERIFY2(MessageViewProbe::markedWidth(metrics, row.text) <= available, qPrintable(row.text));
+        }
     }
 
     void rightToLeftHitPositionsAreVisual()

@@ -208,6 +208,63 @@ private Q_SLOTS:
         QVERIFY(underlinedRows >= (width < 300 ? 2 : 1));
     }
 
+    // On scaled screens too, the underline stays under the link: on the first
+    // paint and on the next, which draws the row from its prepared text.
+    void linkUnderlineScaled_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("1.25x") << 1.25;
+        QTest::newRow("1.5x") << 1.5;
+        QTest::newRow("2x") << 2.0;
+    }
+
+    void linkUnderlineScaled()
+    {
+        QFETCH(qreal, ratio);
+        QWidget host;
+        host.resize(700, 500);
+        MessageView *view = newPaintedView(&host, 500, 200);
+        host.show();
+        view->insertText(QStringLiteral("go to http://example.com/path now"), 1, true, QString());
+        view->insertText(QStringLiteral("the next row holds plain words only"), 1, true, QString());
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(*view);
+        QCOMPARE(rows.size(), 2);
+        const MessageView::VisualLine &row = rows.at(0);
+        const int h = row.ascent + row.descent;
+        const QFontMetrics metrics(testFont());
+        const int x1 = 19 + metrics.horizontalAdvance(QStringLiteral("go to "));
+        const int x2 = 19 + metrics.horizontalAdvance(QStringLiteral("go to http://example.com/path"));
+
+        QImage first;
+        for (int pass = 1; pass <= 2; ++pass) {
+            QImage image(view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::magenta);
+            view->render(&image);
+            image.setDevicePixelRatio(1);
+            const QString where = QStringLiteral("paint %1").arg(pass);
+            // Under the link, below the baseline: a line in the link colour
+            // nearly as long as the link.
+            const int run = longestRun(image, link, int(x1 * ratio), int(x2 * ratio), int((row.y + row.ascent) * ratio),
+                                       int((row.y + h) * ratio));
+            QVERIFY2(run >= int((x2 - x1) * ratio * 0.9),
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(where).arg(run).arg((x2 - x1) * ratio)));
+            // Nowhere else: not on the next row, not beside the link.
+            const int below = longestRun(image, link, 0, image.width(), int((row.y + h + 1) * ratio), image.height());
+            QVERIFY2(below == 0, qPrintable(QStringLiteral("%1: a run of %2 below the row").arg(where).arg(below)));
+            const int before = longestRun(image, link, 0, int((x1 - 1) * ratio), 0, int((row.y + h) * ratio));
+            const int after = longestRun(image, link, int((x2 + 1) * ratio), image.width(), 0, int((row.y + h) * ratio));
+            QVERIFY2(before == 0 && after == 0, qPrintable(QStringLiteral("%1: runs of %2 and %3 beside the link")
+                                                               .arg(where).arg(before).arg(after)));
+            // The second paint looks like the first.
+            if (pass == 1)
+                first = image;
+            else
+                QCOMPARE(image, first);
+        }
+    }
+
     void imageAndPlayMark_data()
     {
         QTest::addColumn<QSize>("size");
