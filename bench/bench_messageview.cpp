@@ -1,12 +1,15 @@
 // Measures MessageView against QTextBrowser given the same conversation as
 // HTML: appending and laying out, relayout after a width change, painting a
-// page, scrolling through the whole history a page at a time, and memory.
-// Every figure is printed with our ratio to QTextBrowser. With --smoke only
-// small sizes run; --sizes=N,M,... chooses the conversation sizes and
-// --no-memory skips the memory figures.
+// page, scrolling both by the same pixel distance, and memory, also of a
+// conversation of tables at one and two device pixels per pixel. Every such
+// figure is printed with our ratio to QTextBrowser. Long lines and the
+// elision of TextPoints print how their cost grows with the text's length.
+// With --smoke only small sizes run; --sizes=N,M,... chooses the
+// conversation sizes and --no-memory skips the memory figures.
 
 #include "richtext/Emoticons.h"
 #include "richtext/MessageView.h"
+#include "richtext/TextPoints.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -16,12 +19,14 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWindow>
 
 #include <malloc.h>
 
@@ -30,6 +35,14 @@
 #include <cstring>
 #include <random>
 #include <vector>
+
+// The view keeps its rows to itself; the benchmark reads their tops as the
+// tests' probe does, to scroll both widgets by the same pixel distance.
+class MessageViewProbe
+{
+public:
+    static int rowTop(const MessageView &view, int row) { return view.visualLines.at(row).y; }
+};
 
 namespace {
 
@@ -395,60 +408,148 @@ void report(const char *what, double ours, double theirs, const char *unit)
     std::fflush(stdout);
 }
 
-struct Page
+// Counts the paint events of a widget, the area they cover and the time the
+// widget spends painting them (the event is handed on from here and timed).
+class PaintCounter : public QObject
 {
-    double paintMs = 0;
-    double scrollPerPageMs = 0;
-    int pages = 0;
+public:
+    explicit PaintCounter(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || inside)
+            return false;
+        ++paints;
+        for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+            area += qint64(r.width()) * r.height();
+        inside = true;
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(watched, event);
+        paintNs += timer.nsecsElapsed();
+        inside = false;
+        return true;
+    }
+    int paints = 0;
+    qint64 area = 0;
+    qint64 paintNs = 0;
+    bool inside = false;
 };
 
-Page pageOfView(MessageView &view)
+double median(std::vector<double> values)
 {
-    Page result;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double paintOneView(MessageView &view)
+{
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     view.setScrollValue(view.lineCount() / 2);
-    result.paintMs = medianRenderMs(view, image);
-
-    // A page is as many text rows as fit the view.
-    const QFontMetrics metrics(conversationFont());
-    const int pageRows = std::max(1, ViewHeight / (metrics.ascent() + metrics.descent() + 1));
-    const QScrollBar *bar = view.findChild<QScrollBar *>();
-    QElapsedTimer timer;
-    timer.start();
-    view.setScrollValue(0);
-    while (true) {
-        view.render(&image);
-        ++result.pages;
-        if (view.atEnd())
-            break;
-        view.setScrollValue(bar->value() + pageRows);
-    }
-    result.scrollPerPageMs = milliseconds(timer.nsecsElapsed()) / result.pages;
-    return result;
+    return medianRenderMs(view, image);
 }
 
-Page pageOfBrowser(QTextBrowser &browser)
+double paintOneBrowser(QTextBrowser &browser)
 {
-    Page result;
     settleScrollBar(browser);
     QImage image(browser.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     QScrollBar *bar = browser.verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
-    result.paintMs = medianRenderMs(browser, image);
+    return medianRenderMs(browser, image);
+}
 
-    QElapsedTimer timer;
-    timer.start();
-    bar->setValue(0);
-    while (true) {
-        browser.render(&image);
-        ++result.pages;
-        if (bar->value() >= bar->maximum())
-            break;
-        bar->setValue(bar->value() + browser.viewport()->height());
+// Scrolling figures: milliseconds per 1000 pixels scrolled (median of the
+// passes) and the share of the widget's area repainted per step.
+struct Scrolling
+{
+    double msPer1000 = 0;
+    double paintMsPer1000 = 0;
+    double paintedShare = 0;
+    int distance = 0;
+    int steps = 0;
+};
+
+const int ScrollPasses = 7;
+const int ScrollDistance = 6000;
+
+// Scrolls the view down from a third of its history three rows at a time
+// (a turn of the wheel) until it has moved ScrollDistance pixels, letting
+// each step paint as a shown window does.
+Scrolling scrollView(MessageView &view)
+{
+    Scrolling result;
+    const QScrollBar *bar = view.findChild<QScrollBar *>();
+    const int start = view.lineCount() / 3;
+    PaintCounter *counter = new PaintCounter(&view);
+    std::vector<double> times;
+    std::vector<double> paintTimes;
+    for (int pass = 0; pass < ScrollPasses; ++pass) {
+        view.setScrollValue(start);
+        QCoreApplication::processEvents();
+        counter->paints = 0;
+        counter->area = 0;
+        counter->paintNs = 0;
+        int row = start;
+        int steps = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (MessageViewProbe::rowTop(view, row) - MessageViewProbe::rowTop(view, start) < ScrollDistance
+               && row + 3 <= bar->maximum()) {
+            row += 3;
+            view.setScrollValue(row);
+            QCoreApplication::processEvents();
+            ++steps;
+        }
+        times.push_back(milliseconds(timer.nsecsElapsed()));
+        paintTimes.push_back(milliseconds(counter->paintNs));
+        result.distance = MessageViewProbe::rowTop(view, row) - MessageViewProbe::rowTop(view, start);
+        result.steps = steps;
+        result.paintedShare = double(counter->area) / (double(view.width()) * view.height() * std::max(steps, 1));
     }
-    result.scrollPerPageMs = milliseconds(timer.nsecsElapsed()) / result.pages;
+    result.msPer1000 = median(times) * 1000.0 / std::max(result.distance, 1);
+    result.paintMsPer1000 = median(paintTimes) * 1000.0 / std::max(result.distance, 1);
+    delete counter;
+    return result;
+}
+
+// Scrolls the browser down from a third of its document by the same
+// distance in the same number of steps.
+Scrolling scrollBrowser(QTextBrowser &browser, int distance, int steps)
+{
+    Scrolling result;
+    settleScrollBar(browser);
+    QScrollBar *bar = browser.verticalScrollBar();
+    const int start = bar->maximum() / 3;
+    PaintCounter *counter = new PaintCounter(browser.viewport());
+    std::vector<double> times;
+    std::vector<double> paintTimes;
+    for (int pass = 0; pass < ScrollPasses; ++pass) {
+        bar->setValue(start);
+        QCoreApplication::processEvents();
+        counter->paints = 0;
+        counter->area = 0;
+        counter->paintNs = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int k = 1; k <= steps; ++k) {
+            bar->setValue(start + int(qint64(distance) * k / steps));
+            QCoreApplication::processEvents();
+        }
+        times.push_back(milliseconds(timer.nsecsElapsed()));
+        paintTimes.push_back(milliseconds(counter->paintNs));
+        result.paintedShare = double(counter->area)
+                              / (double(browser.viewport()->width()) * browser.viewport()->height() * std::max(steps, 1));
+    }
+    result.distance = bar->value() - start;
+    result.steps = steps;
+    result.msPer1000 = median(times) * 1000.0 / std::max(result.distance, 1);
+    result.paintMsPer1000 = median(paintTimes) * 1000.0 / std::max(result.distance, 1);
+    delete counter;
     return result;
 }
 
@@ -465,23 +566,190 @@ void printGrowth(Fill fill)
     std::printf("%zu %ld\n", used, peakResidentKb() - rss);
 }
 
-// Child process: builds one of the two widgets with `count` messages and
-// prints the heap it holds and the peak resident growth.
+// Shows a top-level widget and waits (at most a second) until the window
+// system has exposed it, so that its paints reach its backing store.
+void showExposed(QWidget &host)
+{
+    host.show();
+    QElapsedTimer waited;
+    waited.start();
+    while ((!host.windowHandle() || !host.windowHandle()->isExposed()) && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// ---- tables
+
+const int TableRows = 11;
+const int TableColumns = 5;
+
+QList<QList<QString>> tableRows(int index)
+{
+    QList<QList<QString>> rows;
+    rows << QList<QString>{QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Price"),
+                           QStringLiteral("Note"), QStringLiteral("Status")};
+    for (int r = 1; r < TableRows; ++r) {
+        rows << QList<QString>{QStringLiteral("item %1-%2").arg(index).arg(r), QString::number(r * 3),
+                               QStringLiteral("%1.%2").arg(r * 7).arg(index % 100),
+                               QLatin1String(words[(index + r) % int(std::size(words))]),
+                               r % 2 ? QStringLiteral("shipped") : QStringLiteral("waiting")};
+    }
+    return rows;
+}
+
+void fillTables(MessageView &view, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QList<QList<QString>> rows = tableRows(i);
+        QStringList source;
+        for (const QList<QString> &row : rows)
+            source << QLatin1Char('|') + QStringList(row).join(QLatin1Char('|')) + QLatin1Char('|');
+        view.insertText(QStringLiteral("Alice says:"), 0, false, QString());
+        view.insertTable(rows, QList<Qt::Alignment>(TableColumns, Qt::AlignLeft), source.join(QLatin1Char('\n')),
+                         true, QString());
+    }
+}
+
+void fillTableBrowser(QTextBrowser &browser, int count)
+{
+    QStringList html;
+    for (int i = 0; i < count; ++i) {
+        QString table = QStringLiteral("<p>Alice says:</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+        const QList<QList<QString>> rows = tableRows(i);
+        for (int r = 0; r < rows.size(); ++r) {
+            table += QStringLiteral("<tr>");
+            for (const QString &cell : rows.at(r))
+                table += (r == 0 ? QStringLiteral("<th>%1</th>") : QStringLiteral("<td>%1</td>")).arg(cell.toHtmlEscaped());
+            table += QStringLiteral("</tr>");
+        }
+        html << table + QStringLiteral("</table>");
+    }
+    fillBrowser(browser, html);
+}
+
+// Scrolls through from the top to the end a page at a time, each page
+// painted as a shown window paints it.
+void scrollThroughView(MessageView &view)
+{
+    const QFontMetrics metrics(conversationFont());
+    const int pageRows = std::max(1, ViewHeight / (metrics.ascent() + metrics.descent() + 1));
+    for (int value = 0;; value += pageRows) {
+        view.setScrollValue(value);
+        view.repaint();
+        if (view.atEnd())
+            break;
+    }
+}
+
+void scrollThroughBrowser(QTextBrowser &browser)
+{
+    settleScrollBar(browser);
+    QScrollBar *bar = browser.verticalScrollBar();
+    for (int value = 0;; value += browser.viewport()->height()) {
+        bar->setValue(value);
+        browser.viewport()->repaint();
+        if (bar->value() >= bar->maximum())
+            break;
+    }
+}
+
+// ---- long lines
+
+QString filled(const QString &piece, int length)
+{
+    return piece.repeated(length / int(piece.size()) + 1).left(length);
+}
+
+// Median of three: one line of text inserted into a fresh view and laid
+// out, then laid out again at another width.
+double layOutLineMs(const QString &text)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 3; ++i) {
+        QWidget host;
+        host.resize(ViewWidth, ViewHeight);
+        MessageView *view = conversationView(&host);
+        QElapsedTimer timer;
+        timer.start();
+        view->insertText(text, 1, true, QString());
+        view->resize(NarrowWidth, ViewHeight);
+        times.push_back(milliseconds(timer.nsecsElapsed()));
+    }
+    return median(times);
+}
+
+// Median of three: a text item shortened to 200 pixels.
+double elideMs(const QString &text)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 3; ++i) {
+        TextPoints points;
+        QElapsedTimer timer;
+        timer.start();
+        points.setText(text);
+        points.setWidth(200);
+        times.push_back(milliseconds(timer.nsecsElapsed()));
+    }
+    return median(times);
+}
+
+void reportGrowth(const QString &what, int small, int big, double smallMs, double bigMs)
+{
+    std::printf("%-44s %8d: %9.2f ms  %8d: %9.2f ms  %6.2fx the time for %dx the text\n", qPrintable(what), small,
+                smallMs, big, bigMs, smallMs > 0 ? bigMs / smallMs : 0.0, big / small);
+    std::fflush(stdout);
+}
+
+void longLines(bool smoke)
+{
+    const int small = smoke ? 10000 : 100000;
+    std::printf("long lines: one line inserted and laid out at %d px, then at %d px (units of text)\n", ViewWidth,
+                NarrowWidth);
+    const struct
+    {
+        const char *name;
+        const char *piece;
+    } kinds[] = {
+        {"ASCII words", "lorem ipsum dolor sit amet "},
+        {"one word without spaces", "a"},
+        {"Arabic words", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 \u0643\u062A\u0627\u0628 "},
+        {"Thai without spaces", "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E44\u0E21\u0E48\u0E21\u0E35"},
+        {"combining marks", "e\u0301\u0302\u0303 "},
+    };
+    for (const auto &kind : kinds) {
+        const QString piece = QString::fromUtf8(kind.piece);
+        reportGrowth(QStringLiteral("  %1").arg(QLatin1String(kind.name)), small, 10 * small,
+                     layOutLineMs(filled(piece, small)), layOutLineMs(filled(piece, 10 * small)));
+    }
+    const int shortText = smoke ? 200 : 2000;
+    const QString name = QStringLiteral("Quillor contact name ");
+    reportGrowth(QStringLiteral("  TextPoints shortened to 200 px"), shortText, 10 * shortText,
+                 elideMs(filled(name, shortText)), elideMs(filled(name, 10 * shortText)));
+}
+
+// Child process: builds one of the two widgets with `count` messages (or
+// `count` tables, scrolled through) and prints the heap it holds and the
+// peak resident growth.
 int memoryChild(const QString &which, int count)
 {
-    const std::vector<Message> messages = conversation(count);
+    const std::vector<Message> messages = conversation(which.startsWith(QLatin1String("tables")) ? 0 : count);
     const QPixmap image = picture();
     QWidget host;
     host.resize(ViewWidth, ViewHeight);
-    host.show();
-    if (which == QLatin1String("view")) {
+    showExposed(host);
+    if (which == QLatin1String("view") || which == QLatin1String("tables-view")) {
         MessageView *view = conversationView(&host);
         view->show();
         view->insertText(QStringLiteral("warm up :)"), 1, true, QString());
         view->clear();
-        printGrowth([&] { fillView(*view, messages, image); });
+        if (which == QLatin1String("view")) {
+            printGrowth([&] { fillView(*view, messages, image); });
+        } else {
+            printGrowth([&] {
+                fillTables(*view, count);
+                scrollThroughView(*view);
+            });
+        }
     } else {
-        const QStringList html = htmlMessages(messages);
         auto *browser = new QTextBrowser(&host);
         browser->setGeometry(0, 0, ViewWidth, ViewHeight);
         browser->show();
@@ -489,16 +757,27 @@ int memoryChild(const QString &which, int count)
         browser->append(QStringLiteral("warm up <img src=\"emo:41\">"));
         finishLayout(*browser);
         browser->clear();
-        printGrowth([&] { fillBrowser(*browser, html); });
+        if (which == QLatin1String("browser")) {
+            const QStringList html = htmlMessages(messages);
+            printGrowth([&] { fillBrowser(*browser, html); });
+        } else {
+            printGrowth([&] {
+                fillTableBrowser(*browser, count);
+                scrollThroughBrowser(*browser);
+            });
+        }
     }
     std::fflush(stdout);
     return 0;
 }
 
-bool measureChild(const QString &which, int count, double *heapMb, double *peakMb)
+bool measureChild(const QString &which, int count, double *heapMb, double *peakMb, int scale = 1)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--memory"), which, QString::number(count)});
     if (!child.waitForFinished(600000) || child.exitCode() != 0)
@@ -509,6 +788,53 @@ bool measureChild(const QString &which, int count, double *heapMb, double *peakM
     *heapMb = fields.at(0).toDouble() / (1024.0 * 1024.0);
     *peakMb = fields.at(1).toDouble() / 1024.0;
     return true;
+}
+
+void tables(bool smoke, bool memory, bool *ok)
+{
+    const int count = smoke ? 20 : 200;
+    {
+        QWidget host;
+        host.resize(ViewWidth * 2 + 10, ViewHeight);
+        showExposed(host);
+        MessageView *view = conversationView(&host);
+        auto *browser = new QTextBrowser(&host);
+        browser->setGeometry(ViewWidth + 10, 0, ViewWidth, ViewHeight);
+        browser->setFont(conversationFont());
+        browser->document()->setDefaultFont(conversationFont());
+        view->show();
+        browser->show();
+        QElapsedTimer timer;
+        timer.start();
+        fillTables(*view, count);
+        const double oursFill = milliseconds(timer.nsecsElapsed());
+        timer.restart();
+        fillTableBrowser(*browser, count);
+        report(qPrintable(QStringLiteral("append %1 tables of %2 rows").arg(count).arg(TableRows)), oursFill,
+               milliseconds(timer.nsecsElapsed()), "ms");
+        timer.restart();
+        scrollThroughView(*view);
+        const double oursScroll = milliseconds(timer.nsecsElapsed());
+        timer.restart();
+        scrollThroughBrowser(*browser);
+        report(qPrintable(QStringLiteral("scroll through %1 tables, a page at a time").arg(count)), oursScroll,
+               milliseconds(timer.nsecsElapsed()), "ms");
+    }
+    if (!memory)
+        return;
+    for (int scale : {1, 2}) {
+        double oursHeap = 0, oursPeak = 0, theirsHeap = 0, theirsPeak = 0;
+        if (!measureChild(QStringLiteral("tables-view"), count, &oursHeap, &oursPeak, scale)
+            || !measureChild(QStringLiteral("tables-browser"), count, &theirsHeap, &theirsPeak, scale)) {
+            std::printf("memory of %d tables at %dx: child process failed\n", count, scale);
+            *ok = false;
+            continue;
+        }
+        report(qPrintable(QStringLiteral("heap held, %1 tables scrolled through, %2x").arg(count).arg(scale)), oursHeap,
+               theirsHeap, "MB");
+        report(qPrintable(QStringLiteral("peak resident growth, %1 tables, %2x").arg(count).arg(scale)), oursPeak,
+               theirsPeak, "MB");
+    }
 }
 
 } // namespace
@@ -543,25 +869,27 @@ int main(int argc, char **argv)
         host.resize(ViewWidth * 2 + 10, ViewHeight);
         MessageView *view = conversationView(&host);
         QTextBrowser *browser = besideBrowser(&host, image);
-        host.show();
+        showExposed(host);
         fillView(*view, warm, image);
         fillBrowser(*browser, htmlMessages(warm));
-        pageOfView(*view);
-        pageOfBrowser(*browser);
+        paintOneView(*view);
+        paintOneBrowser(*browser);
+        const Scrolling warmed = scrollView(*view);
+        scrollBrowser(*browser, warmed.distance, warmed.steps);
     }
 
     std::printf("MessageView against QTextBrowser (same conversation as HTML), %dx%d, %s\n", ViewWidth,
                 ViewHeight, smoke ? "smoke sizes" : "full sizes");
     bool ok = true;
-    QList<Page> viewPages;
-    QList<Page> browserPages;
+    QList<Scrolling> viewScrolling;
+    QList<Scrolling> browserScrolling;
     for (int count : appendSizes) {
         const std::vector<Message> messages = conversation(count);
         const QStringList html = htmlMessages(messages);
 
         QWidget host;
         host.resize(ViewWidth * 2 + 10, ViewHeight);
-        host.show();
+        showExposed(host);
         MessageView *view = conversationView(&host);
         QTextBrowser *browser = besideBrowser(&host, image);
         view->show();
@@ -593,19 +921,33 @@ int main(int argc, char **argv)
             relayout(NarrowWidth, ViewWidth);
         }
 
-        const Page ourPage = pageOfView(*view);
-        const Page theirPage = pageOfBrowser(*browser);
-        report(qPrintable(QStringLiteral("paint one page (%1 messages)").arg(count)), ourPage.paintMs, theirPage.paintMs, "ms");
-        report(qPrintable(QStringLiteral("scroll %1 messages: per page (%2 / %3 pages)").arg(count).arg(ourPage.pages).arg(theirPage.pages)),
-               ourPage.scrollPerPageMs, theirPage.scrollPerPageMs, "ms");
-        viewPages << ourPage;
-        browserPages << theirPage;
+        report(qPrintable(QStringLiteral("paint one page (%1 messages)").arg(count)), paintOneView(*view),
+               paintOneBrowser(*browser), "ms");
+        const Scrolling ourScroll = scrollView(*view);
+        const Scrolling theirScroll = scrollBrowser(*browser, ourScroll.distance, ourScroll.steps);
+        report(qPrintable(QStringLiteral("scroll %1 messages: per 1000 px (%2 px, %3 steps)")
+                              .arg(count)
+                              .arg(ourScroll.distance)
+                              .arg(ourScroll.steps)),
+               ourScroll.msPer1000, theirScroll.msPer1000, "ms");
+        report(qPrintable(QStringLiteral("  of that, painting the rows")), ourScroll.paintMsPer1000,
+               theirScroll.paintMsPer1000, "ms");
+        std::printf("  repainted per step: MessageView %.0f %%, QTextBrowser %.0f %% of the area\n",
+                    100 * ourScroll.paintedShare, 100 * theirScroll.paintedShare);
+        viewScrolling << ourScroll;
+        browserScrolling << theirScroll;
     }
-    if (viewPages.size() >= 2) {
-        std::printf("scrolling cost per page, largest over smallest history: MessageView %.2f, QTextBrowser %.2f\n",
-                    viewPages.back().scrollPerPageMs / viewPages.front().scrollPerPageMs,
-                    browserPages.back().scrollPerPageMs / browserPages.front().scrollPerPageMs);
+    if (viewScrolling.size() >= 2) {
+        std::printf("scrolling cost per 1000 px, largest over smallest history: MessageView %.2f, QTextBrowser %.2f\n",
+                    viewScrolling.back().msPer1000 / viewScrolling.front().msPer1000,
+                    browserScrolling.back().msPer1000 / browserScrolling.front().msPer1000);
+        std::printf("painting cost per 1000 px, largest over smallest history: MessageView %.2f, QTextBrowser %.2f\n",
+                    viewScrolling.back().paintMsPer1000 / viewScrolling.front().paintMsPer1000,
+                    browserScrolling.back().paintMsPer1000 / browserScrolling.front().paintMsPer1000);
     }
+
+    longLines(smoke);
+    tables(smoke, memory, &ok);
 
     for (int count : memory ? appendSizes : QList<int>()) {
         double oursHeap = 0, oursPeak = 0, theirsHeap = 0, theirsPeak = 0;

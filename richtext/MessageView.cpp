@@ -390,6 +390,7 @@ void MessageView::clear()
     }
 
     paintedSpans.clear();
+    tableImageLines.clear();
     visualLines.clear();
     lines.clear();
     converted = 0;

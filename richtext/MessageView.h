@@ -68,9 +68,17 @@ public:
         int tableWidth = -1;
         QList<int> columnWidths;
         QList<int> rowHeights;
+        // The image of the part imageArea of the table (table pixels): the
+        // whole table, or a band of a large one around what shows.
         QPixmap tableImage;
+        QRect imageArea;
+        qreal imageRatio = 0;
         int imageCells[4] = {-1, -1, -1, -1};
         QRgb imageBackground = 0;
+        // The paint that last drew the table, and whether the view counts
+        // its image against the budget of table images.
+        quint64 paintedIn = 0;
+        bool imageCounted = false;
     };
 
     // One inserted line. Image lines have a non-null image, table lines
@@ -233,7 +241,11 @@ private:
     void measureTable(RealLine *line);
     QSize layoutTable(RealLine *line);
     static int cellLines(RealLine *line, int row, int column, int width, QList<QString> *out);
-    QPixmap renderTable(RealLine *line, const QRect &selected);
+    // The image of the part area (table pixels) of a table.
+    QPixmap renderTable(RealLine *line, const QRect &selected, const QRect &area);
+    // Drops the images of tables not drawn by the last paint, least recently
+    // drawn first, while the table images exceed their budget.
+    void trimTableImages();
     void paintTable(QPainter &painter, VisualLine *row, int y);
     bool cellAt(const QPoint &point, RealLine **table, QPoint *cell);
     bool selectedRows(RealLine *line, int *first, int *last);
@@ -289,6 +301,9 @@ private:
 
     // Scrolling.
     void setScroll();
+    // Shows the rows from row to on instead of those from row from: moves
+    // the painted pixels when the distance is below the view's height.
+    void moveContent(int from, int to);
     void relayout();
     Anchor topAnchor() const;
     void restoreAnchor(const Anchor &anchor);
@@ -325,6 +340,10 @@ private:
     int advanceCount = 0;
     QHash<QString, QString> textImages;
     QHash<QString, TableMeasure> tableCache;
+    // The table lines whose images count against the budget, and the number
+    // of paints so far.
+    QList<RealLine *> tableImageLines;
+    quint64 paintCount = 0;
     // Per font: advances of single characters of scripts measured without
     // shaping.
     struct CharAdvances;
@@ -340,6 +359,7 @@ private:
     {
         QList<SpanRun> runs;
         int advance = 0;
+        qreal ascent = -1;
         bool prepared = false;
     };
     QHash<qint64, PaintedSpan> paintedSpans;

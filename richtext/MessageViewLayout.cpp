@@ -300,6 +300,10 @@ int MessageView::addBlockLines(RealLine *line, int y, QSize size)
 void MessageView::convertPending()
 {
     int y = contentHeight;
+    // New rows that land in view have to be painted.
+    if (converted < int(lines.size())
+        && (topLine < 0 || topLine >= visualLines.size() || y - visualLines.at(topLine).y < height()))
+        update();
     const int count = int(lines.size());
     for (; converted < count; ++converted) {
         RealLine *line = lines[converted].get();
@@ -337,6 +341,7 @@ void MessageView::convertPending()
 
 void MessageView::convertText()
 {
+    update();
     paintedSpans.clear();
     visualLines.clear();
     converted = 0;

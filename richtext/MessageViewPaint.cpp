@@ -4,7 +4,9 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -35,10 +37,19 @@ const QPixmap *MessageView::emoticonImage(QChar key) const
     return &emoticons[emoticonIndex[code]];
 }
 
-void MessageView::paintEvent(QPaintEvent *)
+void MessageView::paintEvent(QPaintEvent *event)
 {
+    // Rows outside the region asked for are skipped; those next to it are
+    // painted (clipped) for what they draw over their edges. Under a shown
+    // scroll bar (repainted behind it whenever it moves) the background does.
+    const QRegion dirty = scrollBarHidden ? event->region()
+                                          : event->region().intersected(QRect(0, 0, scrollBar->x(), height()));
+    const QRect bounds = dirty.boundingRect();
     QPainter painter(this);
-    painter.fillRect(rect(), backgroundColor);
+    painter.fillRect(event->rect(), backgroundColor);
+    if (dirty.isEmpty())
+        return;
+    ++paintCount;
 
     int startLine = -1, startUnit = -1, endLine = -1, endUnit = -1;
     selectionRange(&startLine, &startUnit, &endLine, &endUnit);
@@ -49,6 +60,7 @@ void MessageView::paintEvent(QPaintEvent *)
     if (topLine < 0 || topLine >= visualLines.size())
         return;
     const int widgetHeight = height();
+    const int widgetWidth = width();
     const QFont *currentFont = nullptr;
     QFontMetrics metrics(painter.font());
     QList<int> xs;
@@ -63,10 +75,14 @@ void MessageView::paintEvent(QPaintEvent *)
             painter.fillRect(x1, y, x2 - x1, h, selectionColor);
     };
     int y = 0;
-    for (int i = topLine; i < visualLines.size() && y < widgetHeight; ++i) {
+    for (int i = topLine; i < visualLines.size() && y < widgetHeight && y - ScrollEdge <= bounds.bottom(); ++i) {
         VisualLine *row = &visualLines[i];
         RealLine *line = row->line;
         const int h = row->ascent + row->descent;
+        if (!dirty.intersects(QRect(0, y - ScrollEdge, widgetWidth, h + 2 * ScrollEdge))) {
+            y += h;
+            continue;
+        }
         const bool block = !line->image.isNull() || !line->rows.isEmpty();
         const bool inSelection = selection && i >= startLine && i <= endLine && line->rows.isEmpty();
 
@@ -131,6 +147,7 @@ void MessageView::paintEvent(QPaintEvent *)
         }
         y += h;
     }
+    trimTableImages();
 }
 
 // A span painted for the first time is drawn directly; one painted again is
@@ -229,8 +246,10 @@ void MessageView::paintSpan(QPainter &painter, int &x, int baseline, VisualLine 
         });
         span.prepared = true;
     }
-    const qreal ascent = QFontMetricsF(painter.font()).ascent();
-    for (const SpanRun &run : span.runs) {
+    if (span.ascent < 0)
+        span.ascent = QFontMetricsF(painter.font()).ascent();
+    const qreal ascent = span.ascent;
+    for (const SpanRun &run : std::as_const(span.runs)) {
         if (run.link) {
             // Drawn as on the first paint: a static text places the underline
             // of its font wrongly on scaled devices.

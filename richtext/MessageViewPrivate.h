@@ -7,6 +7,8 @@
 namespace MessageViewPrivate {
 
 constexpr int MarkWidth = 19;
+// How far (in pixels) a row may draw beyond its top and bottom.
+constexpr int ScrollEdge = 4;
 
 inline bool isMarkAt(const QString &text, int i)
 {

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace MessageViewPrivate;
 
@@ -26,16 +27,21 @@ int MessageView::scrollValue() const
 
 void MessageView::setScrollValue(int index)
 {
+    const int before = scrollBar->value();
     if (!scrollBarHidden)
         scrollBar->setValue(std::min(index, scrollBar->maximum()));
-    update();
+    // A new value has moved the content and asked for what it uncovered.
+    if (scrollBar->value() == before)
+        update();
 }
 
 void MessageView::scrollToEnd()
 {
+    const int before = scrollBar->value();
     if (!scrollBarHidden)
         scrollBar->setValue(scrollBar->maximum());
-    update();
+    if (scrollBar->value() == before)
+        update();
 }
 
 void MessageView::freezeScroll(bool frozen)
@@ -92,11 +98,39 @@ void MessageView::setScroll()
 
 void MessageView::scrollChange(int value)
 {
+    const int from = topLine;
     topLine = value;
-    update();
+    moveContent(from, value);
     Q_EMIT scrolled(atEnd());
     if (value == 0 && !scrollBarHidden)
         Q_EMIT reachedTop();
+}
+
+void MessageView::moveContent(int from, int to)
+{
+    const int h = height();
+    if (!scrollFrozen && isVisible() && from >= 0 && from < visualLines.size() && to >= 0
+        && to < visualLines.size()) {
+        const int dy = visualLines.at(from).y - visualLines.at(to).y;
+        if (dy != 0 && std::abs(dy) < h - ScrollEdge) {
+            // The painted rows move; only what they uncover is painted.
+            const QRect area(0, 0, scrollBarHidden ? width() : scrollBar->x(), h);
+            scroll(0, dy, area);
+            // Rows draw a little over their edges (emoticon images by a
+            // pixel), and a code panel has rounded corners where the view's
+            // edges cut it: the band along the old edge, and the edge of the
+            // view that moved rows now reach, are painted again.
+            if (dy > 0) {
+                update(0, dy, area.width(), ScrollEdge);
+                update(0, h - ScrollEdge, area.width(), ScrollEdge);
+            } else {
+                update(0, h + dy - ScrollEdge, area.width(), ScrollEdge);
+                update(0, 0, area.width(), ScrollEdge);
+            }
+            return;
+        }
+    }
+    update();
 }
 
 void MessageView::relayout()

@@ -14,6 +14,12 @@
 namespace {
 
 constexpr int TableCacheLimit = 2000;
+// A table whose image would take more bytes is drawn in bands around what
+// shows, reaching this far (in pixels) above and below it.
+constexpr qreal WholeTableBytes = 4 * 1024 * 1024;
+constexpr int TableBandMargin = 256;
+// The images of tables not on screen are dropped beyond this many bytes.
+constexpr qint64 TableImageBudget = 16 * 1024 * 1024;
 
 QFont headerFontOf(const QFont &font)
 {
@@ -245,18 +251,19 @@ int MessageView::cellLines(RealLine *line, int row, int column, int width, QList
     return count;
 }
 
-QPixmap MessageView::renderTable(RealLine *line, const QRect &selected)
+QPixmap MessageView::renderTable(RealLine *line, const QRect &selected, const QRect &area)
 {
     const QSize size = layoutTable(line);
     const TableData &t = tableOf(line);
     const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    QPixmap pixmap(qRound(area.width() * ratio), qRound(area.height() * ratio));
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     if (pixmap.isNull())
         return pixmap;
 
     QPainter painter(&pixmap);
+    painter.translate(-area.topLeft());
     const QFont header = headerFontOf(line->font);
     const int columns = line->aligns.size();
     QList<int> xs(columns + 1, 1);
@@ -266,10 +273,15 @@ QPixmap MessageView::renderTable(RealLine *line, const QRect &selected)
     for (int r = 0; r < t.rowHeights.size(); ++r)
         ys[r + 1] = ys.at(r) + t.rowHeights.at(r) + 1;
 
+    // Only the rows and columns that reach into the area are drawn.
     QList<QString> cellText;
     for (int r = 0; r < t.rowHeights.size(); ++r) {
         const int top = ys.at(r);
         const int rowHeight = t.rowHeights.at(r);
+        if (top + rowHeight + 1 <= area.top())
+            continue;
+        if (top - 1 > area.bottom())
+            break;
         if (r == 0) {
             painter.fillRect(QRect(QPoint(0, 0), QPoint(size.width() - 1, rowHeight + 1)),
                              mixColor(backgroundColor, line->color));
@@ -282,6 +294,8 @@ QPixmap MessageView::renderTable(RealLine *line, const QRect &selected)
         for (int c = 0; c < columns; ++c) {
             const int left = xs.at(c);
             const int cw = t.columnWidths.at(c);
+            if (left - 1 > area.right())
+                break;
             if (selected.isValid() && selected.contains(QPoint(c, r)))
                 painter.fillRect(QRect(QPoint(left - 1, top - 1), QPoint(left + cw, top + rowHeight)),
                                  selectionColor);
@@ -301,9 +315,14 @@ QPixmap MessageView::renderTable(RealLine *line, const QRect &selected)
     painter.setPen(grid);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
-    for (int r = 1; r < t.rowHeights.size(); ++r)
+    for (int r = 1; r < t.rowHeights.size(); ++r) {
+        if (ys.at(r) - 1 < area.top())
+            continue;
+        if (ys.at(r) - 1 > area.bottom())
+            break;
         painter.drawLine(0, ys.at(r) - 1, size.width() - 1, ys.at(r) - 1);
-    for (int c = 1; c < columns; ++c)
+    }
+    for (int c = 1; c < columns && xs.at(c) - 1 <= area.right(); ++c)
         painter.drawLine(xs.at(c) - 1, 0, xs.at(c) - 1, size.height() - 1);
     return pixmap;
 }
@@ -318,13 +337,68 @@ void MessageView::paintTable(QPainter &painter, VisualLine *row, int y)
         selected = cells;
     const int key[4] = {selected.top(), selected.bottom(), selected.left(), selected.right()};
     const QRgb background = backgroundColor.rgb();
-    if (t.tableImage.isNull() || !std::equal(key, key + 4, t.imageCells)
-        || t.imageBackground != background) {
-        t.tableImage = renderTable(line, selected);
+    const qreal ratio = devicePixelRatioF();
+
+    // The part of the table the view can show (it clips on the right), in
+    // table pixels.
+    const QRect block = imageRect(row, y);
+    const QRect whole(QPoint(0, 0), block.size());
+    const QRect visible = whole.intersected(rect().translated(-block.topLeft()));
+    if (visible.isEmpty())
+        return;
+    QRect area = whole;
+    if (qreal(whole.width()) * whole.height() * ratio * ratio * 4 > WholeTableBytes) {
+        // Too large to keep whole: a band around what shows.
+        area = QRect(0, visible.top() - TableBandMargin, visible.right() + 1, visible.height() + 2 * TableBandMargin)
+                   .intersected(whole);
+    }
+
+    if (t.tableImage.isNull() || !std::equal(key, key + 4, t.imageCells) || t.imageBackground != background
+        || t.imageRatio != ratio || !t.imageArea.contains(visible)) {
+        // The old image goes first, so the two never take memory together.
+        t.tableImage = QPixmap();
+        t.tableImage = renderTable(line, selected, area);
+        t.imageArea = area;
+        t.imageRatio = ratio;
         std::copy(key, key + 4, t.imageCells);
         t.imageBackground = background;
+        if (!t.imageCounted) {
+            tableImageLines.append(line);
+            t.imageCounted = true;
+        }
     }
-    painter.drawPixmap(imageRect(row, y).topLeft(), t.tableImage);
+    t.paintedIn = paintCount;
+    painter.drawPixmap(block.topLeft() + t.imageArea.topLeft(), t.tableImage);
+}
+
+void MessageView::trimTableImages()
+{
+    qint64 total = 0;
+    auto bytesOf = [](const QPixmap &image) { return qint64(image.width()) * image.height() * image.depth() / 8; };
+    QList<RealLine *> counted;
+    for (RealLine *line : std::as_const(tableImageLines)) {
+        TableData &t = *line->table;
+        if (t.tableImage.isNull()) {
+            t.imageCounted = false;
+            continue;
+        }
+        total += bytesOf(t.tableImage);
+        counted.append(line);
+    }
+    if (total > TableImageBudget) {
+        std::stable_sort(counted.begin(), counted.end(),
+                         [](const RealLine *a, const RealLine *b) { return a->table->paintedIn < b->table->paintedIn; });
+        for (RealLine *line : std::as_const(counted)) {
+            TableData &t = *line->table;
+            if (total <= TableImageBudget || t.paintedIn == paintCount)
+                break;
+            total -= bytesOf(t.tableImage);
+            t.tableImage = QPixmap();
+            t.imageCounted = false;
+        }
+        counted.removeIf([](const RealLine *line) { return !line->table->imageCounted; });
+    }
+    tableImageLines = counted;
 }
 
 bool MessageView::cellAt(const QPoint &point, RealLine **table, QPoint *cell)

@@ -41,16 +41,37 @@ void TextPoints::elideText()
     shown = text;
     if (metrics.horizontalAdvance(text) <= width)
         return;
+    // The candidates for k = n - 1 down to -4: the first max(k, 0) units
+    // padded with dots to k + 3 units. Their widths grow with k, so the
+    // longest that fits is found by bisection; a k that would keep the first
+    // half of a surrogate pair stands for the candidate one unit shorter.
     const int n = int(text.size());
-    for (int k = n - 1; k >= -4; --k) {
-        // Never keep the first half of a surrogate pair.
-        if (k > 0 && k < n && text.at(k - 1).isHighSurrogate() && text.at(k).isLowSurrogate())
-            continue;
-        const int kept = std::max(k, 0);
-        shown = text.left(kept);
-        while (shown.size() < k + 3)
-            shown += QLatin1Char('.');
-        if (metrics.horizontalAdvance(shown) <= width)
-            return;
+    auto effective = [&](int k) {
+        return k > 0 && k < n && text.at(k - 1).isHighSurrogate() && text.at(k).isLowSurrogate() ? k - 1 : k;
+    };
+    auto candidate = [&](int k) {
+        QString result = text.left(std::max(k, 0));
+        while (result.size() < k + 3)
+            result += QLatin1Char('.');
+        return result;
+    };
+    auto fits = [&](int k) { return metrics.horizontalAdvance(candidate(effective(k))) <= width; };
+    int lo = -4;
+    int hi = n - 1;
+    if (!fits(lo)) {
+        shown = candidate(lo);
+        return;
     }
+    if (fits(hi)) {
+        shown = candidate(effective(hi));
+        return;
+    }
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    shown = candidate(effective(lo));
 }

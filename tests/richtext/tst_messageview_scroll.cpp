@@ -5,7 +5,10 @@
 #include "richtext/MessageView.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -65,6 +68,89 @@ void sendWheel(MessageView &view, int delta, bool *accepted = nullptr)
     QApplication::sendEvent(&view, &event);
     if (accepted)
         *accepted = event.isAccepted();
+}
+
+// Counts the paint events of a widget and the area they cover.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                area += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+    qint64 area = 0;
+};
+
+// A conversation with everything a row can show: emoticons, links, code
+// panels, a picture, a table, right-to-left text.
+void fillRichConversation(MessageView &view, int messages)
+{
+    QPixmap picture(260, 90);
+    picture.fill(Qt::darkCyan);
+    const QList<QList<QString>> table{{QStringLiteral("Name"), QStringLiteral("Qty")},
+                                      {QStringLiteral("tea"), QStringLiteral("2")},
+                                      {QStringLiteral("cake"), QStringLiteral("10")}};
+    for (int i = 0; i < messages; ++i) {
+        view.insertText(QStringLiteral("Person %1 says:").arg(i), 0, false, QString());
+        switch (i % 5) {
+        case 0:
+            view.insertText(QStringLiteral("see http://example.com/%1 :) (L) and more words to wrap here").arg(i), 1, true,
+                            QString());
+            break;
+        case 1:
+            view.codeMode = true;
+            for (int k = 0; k < 4; ++k)
+                view.insertText(QStringLiteral("for (int i = 0; i < %1; ++i) sum += i;").arg(k), 1, k == 3, QString());
+            view.codeMode = false;
+            break;
+        case 2:
+            view.insertImage(picture, QStringLiteral("[photo]"), QString::number(i), i % 2, true, QString());
+            break;
+        case 3:
+            view.insertTable(table, {Qt::AlignLeft, Qt::AlignRight}, QStringLiteral("| Name | Qty |%1").arg(i), true,
+                             QString());
+            break;
+        default:
+            view.insertText(QStringLiteral("שלום עולם :) ספר"), 1, true, QString());
+        }
+    }
+}
+
+// What the window shows of the view's rows (its scroll bar left out).
+QImage shownRows(QWidget &host, const MessageView &view)
+{
+    const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.copy(QRect(view.pos(), QSize(MessageViewProbe::bar(view)->x(), view.height())));
+}
+
+// The same rows painted afresh.
+QImage freshRows(MessageView &view)
+{
+    return view.grab(QRect(0, 0, MessageViewProbe::bar(view)->x(), view.height()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A 600 x 500 view in host holding that many rich messages, shown and
+// painted.
+MessageView *shownRichView(QWidget &host, int messages)
+{
+    host.resize(900, 700);
+    MessageView *view = newView(&host, 600, 500);
+    fillRichConversation(*view, messages);
+    host.show();
+    if (!QTest::qWaitForWindowExposed(&host))
+        qWarning("the window was not exposed");
+    QCoreApplication::processEvents();
+    return view;
 }
 
 // The row that holds offset of line, from its first row on.
@@ -394,6 +480,83 @@ private Q_SLOTS:
         QVERIFY(view.lineCount() > rows);
         view.setScrollValue(17 + view.lineCount() - rows);
         QCOMPARE(MessageViewProbe::rows(view).at(view.scrollValue()).text, topText);
+    }
+
+    // A turn of the wheel moves the painted rows and paints only the rows it
+    // uncovers, not the whole view.
+    void smallStepsPaintWhatTheyUncover()
+    {
+        QWidget host;
+        MessageView *view = shownRichView(host, 60);
+        view->setScrollValue(10);
+        QCoreApplication::processEvents();
+        PaintCounter counter(view);
+        const int steps = 20;
+        for (int k = 1; k <= steps; ++k) {
+            view->setScrollValue(10 + 3 * k);
+            QCoreApplication::processEvents();
+        }
+        const double share = double(counter.area) / (double(view->width()) * view->height() * steps);
+        QVERIFY2(share < 0.3, qPrintable(QStringLiteral("%1 % of the view painted per step").arg(qRound(share * 100))));
+    }
+
+    // After any series of steps the window shows exactly what a fresh paint
+    // of the view shows.
+    void scrolledRowsMatchAFreshPaint_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<bool>("paintBetween");
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("down a turn at a time") << QList<int>{3, 3, 3, 3, 3, 3} << true << false;
+        QTest::newRow("up a turn at a time") << QList<int>{-3, -3, -3, -3} << true << false;
+        QTest::newRow("single rows both ways") << QList<int>{1, 1, -1, 2, -1, 1} << true << false;
+        QTest::newRow("steps without a paint between") << QList<int>{3, 3, -1, 3} << false << false;
+        QTest::newRow("most of a page") << QList<int>{20, -17, 25} << true << false;
+        QTest::newRow("more than a page") << QList<int>{40, -45} << true << false;
+        QTest::newRow("with a selection") << QList<int>{3, 3, -2, 3} << true << true;
+    }
+
+    void scrolledRowsMatchAFreshPaint()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(bool, paintBetween);
+        QFETCH(bool, selection);
+        QWidget host;
+        MessageView *view = shownRichView(host, 60);
+        view->setColors(QColor(250, 248, 240), QColor(0, 0, 238), QColor(173, 207, 255));
+        if (selection)
+            MessageViewProbe::select(*view, 30, 2, 75, 3);
+        QCoreApplication::processEvents();
+        int value = 40;
+        view->setScrollValue(value);
+        QCoreApplication::processEvents();
+        for (int step : steps) {
+            value += step;
+            view->setScrollValue(value);
+            if (paintBetween) {
+                QCoreApplication::processEvents();
+                QCOMPARE(shownRows(host, *view), freshRows(*view));
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(view->scrollValue(), value);
+        QCOMPARE(shownRows(host, *view), freshRows(*view));
+    }
+
+    // Rows added while the end shows are painted where they land, also when
+    // the view then moves to the new end.
+    void newRowsAtTheEndArePainted()
+    {
+        QWidget host;
+        MessageView *view = shownRichView(host, 30);
+        view->scrollToEnd();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            view->insertText(QStringLiteral("Late message %1 :)").arg(i), 1, true, QString());
+            view->scrollToEnd();
+            QCoreApplication::processEvents();
+            QCOMPARE(shownRows(host, *view), freshRows(*view));
+        }
     }
 
     void dragHandle()

@@ -72,6 +72,39 @@ int minimumWidth(const Rows &rows, int column)
     return best;
 }
 
+// Bytes held by the rendered images of every table line of the view.
+qint64 tableImageBytes(const MessageView &view, int lineCount)
+{
+    qint64 bytes = 0;
+    for (int i = 0; i < lineCount; ++i) {
+        const QPixmap &image = MessageViewProbe::table(view, i).tableImage;
+        bytes += qint64(image.width()) * image.height() * image.depth() / 8;
+    }
+    return bytes;
+}
+
+// An 800 x 600 table view in host, shown.
+MessageView *shownTableView(QWidget *host)
+{
+    host->resize(900, 700);
+    MessageView *view = newTableView(host, 800, 600);
+    host->show();
+    return view;
+}
+
+// A table of the given size whose cells name their row and column.
+Rows numberedRows(int rowCount, int columnCount)
+{
+    Rows rows;
+    for (int r = 0; r < rowCount; ++r) {
+        QList<QString> row;
+        for (int c = 0; c < columnCount; ++c)
+            row << (r == 0 ? QStringLiteral("Column %1").arg(c) : QStringLiteral("r%1 c%2").arg(r).arg(c));
+        rows << row;
+    }
+    return rows;
+}
+
 int sum(const QList<int> &values)
 {
     int total = 0;
@@ -524,6 +557,82 @@ private Q_SLOTS:
         QCOMPARE(cell, QPoint(2, row));
         // The header line above is no table.
         QVERIFY(!MessageViewProbe::cellAt(*view, QPoint(middle.x(), 2), &table, &cell));
+    }
+
+    // Scrolling through a long conversation of tables keeps only a bounded
+    // amount of table images; those on screen keep theirs.
+    void tableImagesStayWithinBudget()
+    {
+        QWidget host;
+        MessageView *view = shownTableView(&host);
+        const Rows rows = numberedRows(11, 5);
+        const int tables = 200;
+        for (int i = 0; i < tables; ++i) {
+            // Distinct sources, as distinct messages would be.
+            view->insertTable(rows, Aligns(5, Qt::AlignLeft), sourceOf(rows) + QString::number(i), true, QString());
+        }
+        QVERIFY(!MessageViewProbe::barHidden(*view));
+        const int page = 600 / QFontMetrics(testFont()).height();
+        for (int value = 0;; value += page) {
+            view->setScrollValue(value);
+            paint(*view);
+            if (view->atEnd())
+                break;
+        }
+        const qint64 bytes = tableImageBytes(*view, tables);
+        QVERIFY2(bytes < 24 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB of table images").arg(bytes >> 20)));
+        QVERIFY(!MessageViewProbe::table(*view, tables - 1).tableImage.isNull());
+    }
+
+    // A table far taller than the view is drawn in bands around what shows.
+    void hugeTableDrawnInBands()
+    {
+        QWidget host;
+        MessageView *view = shownTableView(&host);
+        const Rows rows = numberedRows(5000, 3);
+        view->insertTable(rows, Aligns(3, Qt::AlignLeft), sourceOf(rows), true, QString());
+        const QRect block = MessageViewProbe::blockRect(*view, 0);
+        QVERIFY(block.height() > 100000);
+        paint(*view);
+        const QPixmap &image = MessageViewProbe::table(*view, 0).tableImage;
+        QVERIFY(!image.isNull());
+        QVERIFY2(image.height() <= 3 * 600, qPrintable(QString::number(image.height())));
+        QVERIFY2(image.width() <= 800, qPrintable(QString::number(image.width())));
+    }
+
+    // Wherever the view stands in a banded table, every row shows with its
+    // grid line one row pitch below the last, and text in its cells.
+    void bandsShowEveryRow()
+    {
+        QWidget host;
+        MessageView *view = shownTableView(&host);
+        const Rows rows = numberedRows(3000, 3);
+        view->insertTable(rows, Aligns(3, Qt::AlignLeft), sourceOf(rows), true, QString());
+        const int pitch = QFontMetrics(testFont()).lineSpacing() + 6 + 1;
+        const int blockRows = view->lineCount();
+        for (int value : {0, 37, 38, 39, 40, 400, 401, 1500, 1537, 2200, blockRows - 1}) {
+            view->setScrollValue(value);
+            const QImage image = paint(*view);
+            const QRect block = MessageViewProbe::blockRect(*view, 0)
+                                    .translated(0, -MessageViewProbe::rows(*view).at(MessageViewProbe::topLine(*view)).y);
+            // Grid lines seen in the first column's left padding, where no text is.
+            QList<int> lines;
+            for (int y = std::max(block.top(), 0); y < std::min(block.bottom(), 600); ++y) {
+                if (!near(image.pixel(block.left() + 3, y), background, 0))
+                    lines << y;
+            }
+            const QString where = QStringLiteral("at %1").arg(value);
+            QVERIFY2(lines.size() >= 2, qPrintable(where));
+            for (int i = 1; i < lines.size(); ++i) {
+                // The header row and its shading stand apart at the very top.
+                if (lines.at(i - 1) < block.top() + 40)
+                    continue;
+                QVERIFY2(lines.at(i) - lines.at(i - 1) == pitch,
+                         qPrintable(QStringLiteral("%1: grid lines at %2 and %3").arg(where).arg(lines.at(i - 1)).arg(lines.at(i))));
+                const QPair<int, int> ink = inkSpan(image, block.left() + 2, block.left() + 200, lines.at(i - 1) + 1, lines.at(i));
+                QVERIFY2(ink.first >= 0, qPrintable(QStringLiteral("%1: no text above %2").arg(where).arg(lines.at(i))));
+            }
+        }
     }
 
     // A table parsed from Markdown goes into the view as it was read.
