@@ -3,6 +3,7 @@
 #include "chat/ChatWindow.h"
 
 #include <QColor>
+#include <QTimer>
 
 class QLabel;
 class QListWidget;
@@ -48,6 +49,7 @@ public:
         w.drawBox(painter, left, top, right, bottom);
     }
     void minuteTick() { w.minuteTick(); }
+    int minuteTimerInterval() const { return w.minuteTimer->isActive() ? w.minuteTimer->interval() : -1; }
 
 private:
     ChatWindow &w;
