@@ -165,6 +165,28 @@ private Q_SLOTS:
         QVERIFY(!window->isVisible());
     }
 
+    // Signing out deletes open windows without a Close event: nothing is stored or sent.
+    void deletedQuietly()
+    {
+        TestSettings::put(QStringLiteral("ChatSize"), QStringLiteral("500,500"));
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben"), QSize(450, 380));
+        ChatWindowProbe probe(*window);
+        QTest::keyClicks(probe.input(), QStringLiteral("unsent"));
+        probe.input()->selectAll();
+        emit probe.view()->copyAvailable(true);
+        probe.commandList()->addItem(QStringLiteral("/start"));
+        probe.commandList()->show();
+        window->setReadOnly(true);
+        QStringList calls;
+        QObject watcher;
+        connect(window.get(), &ChatWindow::draft, &watcher, [&] { calls << QStringLiteral("draft"); });
+        connect(window.get(), &ChatWindow::closeChat, &watcher, [&] { calls << QStringLiteral("closeChat"); });
+        connect(window.get(), &ChatWindow::userTyping, &watcher, [&] { calls << QStringLiteral("userTyping"); });
+        window.reset();
+        QCOMPARE(calls, QStringList());
+        QCOMPARE(TestSettings::get(QStringLiteral("ChatSize")), QStringLiteral("500,500"));
+    }
+
     void activationReportsSeen()
     {
         auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben"));

@@ -1,0 +1,115 @@
+// Empty conversation windows on a real X server: a private chat and a group with their
+// headers, and a private chat in a dark skin. With QUILLOR_SCREENSHOT_DIR set, each is
+// also saved there as a PNG for a person to look at.
+
+#include "support/TestMain.h"
+
+#include "ChatFixture.h"
+#include "ChatWindowProbe.h"
+#include "foundation/DataDirectory.h"
+#include "mainwindow/TestSkin.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <QTranslator>
+
+namespace {
+// What the X server shows of the window.
+QImage screenImage(QWidget *window)
+{
+    QTest::qWait(200); // until the X server shows the last repaint
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void keep(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("QUILLOR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+// The top-left corner of the frame, eight times as large.
+QImage cornerZoom(const QImage &image, int top)
+{
+    return image.copy(0, top, 16, 16).scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+}
+
+class TestChatScreens : public QObject
+{
+    Q_OBJECT
+
+    QTranslator english;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+        QVERIFY(english.load(QStringLiteral("translations/quillor_en"), dataDirectory()));
+        QCoreApplication::installTranslator(&english);
+    }
+
+    void privateChat()
+    {
+        auto window = ChatFixture::shownWindow(QStringLiteral("1001"), QStringLiteral("Ben Example"));
+        window->setContactStatus(0);
+        window->setContactInfo(QStringLiteral("likes tea"));
+        ChatWindowProbe probe(*window);
+        const QImage image = screenImage(window.get());
+        keep(image, QStringLiteral("private"));
+        const int M = probe.menuBar()->height();
+        QCOMPARE(image.size(), QSize(400, 360));
+        QCOMPARE(image.pixelColor(390, M + 10), QColor(1, 72, 178));
+        QCOMPARE(image.pixelColor(3, M + 34 + 8), QColor(206, 222, 239));
+        QCOMPARE(image.pixelColor(3, M + 34 + 4), QColor(1, 72, 178));
+        QVERIFY(probe.nudgeButton()->isVisible());
+    }
+
+    void groupChat()
+    {
+        auto window = ChatFixture::shownWindow(QStringLiteral("-1001234567890"), QStringLiteral("Weekend plans"));
+        window->setMembers(6, false);
+        window->setOnlineMembers(2);
+        ChatWindowProbe probe(*window);
+        QCOMPARE(window->subtitle(), QStringLiteral("6 members, 2 online"));
+        const QImage image = screenImage(window.get());
+        keep(image, QStringLiteral("group"));
+        QCOMPARE(image.pixelColor(390, probe.menuBar()->height() + 10), QColor(1, 72, 178));
+        QVERIFY(!probe.nudgeButton()->isVisible());
+    }
+
+    void readOnlyChannel()
+    {
+        auto window = ChatFixture::shownWindow(QStringLiteral("-1009876543210"), QStringLiteral("Quillor & Friends news"));
+        window->setMembers(1500, true);
+        window->setReadOnly(true);
+        const QImage image = screenImage(window.get());
+        keep(image, QStringLiteral("channel-read-only"));
+        QVERIFY(!ChatWindowProbe(*window).input()->isVisible());
+    }
+
+    void darkSkin()
+    {
+        TestSkin::use(QStringLiteral("dark"), {{"ChatBackGroundColor", "30,30,30"}});
+        auto window = ChatFixture::shownWindow(QStringLiteral("1001"), QStringLiteral("Ben Example"));
+        window->setLastSeen(QJsonObject{{"@type", "userStatusRecently"}});
+        window->setContactInfo(QStringLiteral("likes tea"));
+        ChatWindowProbe probe(*window);
+        const QImage image = screenImage(window.get());
+        keep(image, QStringLiteral("private-dark"));
+        const int M = probe.menuBar()->height();
+        keep(cornerZoom(image, M + 34), QStringLiteral("private-dark-corner-x8"));
+        QCOMPARE(image.pixelColor(100, M + 40), QColor(30, 30, 30));
+        QCOMPARE(image.pixelColor(390, M + 360 - M - 22 - probe.inputHeight() - 20), QColor(17, 49, 97));
+    }
+};
+
+QUILLOR_TEST_MAIN(TestChatScreens)
+#include "tst_chatscreens_x11.moc"
