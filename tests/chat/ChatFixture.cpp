@@ -1,5 +1,9 @@
 #include "ChatFixture.h"
 
+#include "foundation/DataDirectory.h"
+
+#include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 std::unique_ptr<ChatWindow> ChatFixture::shownWindow(const QString &mail, const QString &title, QSize size)
@@ -11,6 +15,20 @@ std::unique_ptr<ChatWindow> ChatFixture::shownWindow(const QString &mail, const 
     if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitForWindowActive(window.get()))
         qWarning("ChatFixture: the window did not become active");
     return window;
+}
+
+QTranslator &ChatFixture::english()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+bool ChatFixture::useEnglish()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    if (english().isEmpty() && !english().load(QStringLiteral("translations/quillor_en"), dataDirectory()))
+        return false;
+    return QCoreApplication::installTranslator(&english());
 }
 
 SignalRecorder::SignalRecorder(ChatWindow *window) : QObject(window)

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QTranslator;
+
 // Helpers shared by the conversation window tests.
 class ChatFixture
 {
@@ -15,6 +17,11 @@ public:
     // A new window for the chat, resized, shown and active.
     static std::unique_ptr<ChatWindow> shownWindow(const QString &mail, const QString &title,
                                                    QSize size = QSize(400, 360));
+    // The program's English translation, loaded from the data directory once.
+    static QTranslator &english();
+    // British English numbers and dates, and the English translation installed; false
+    // when the translation does not load.
+    static bool useEnglish();
 };
 
 // Every signal a window emits, in order, as "name(arguments)".

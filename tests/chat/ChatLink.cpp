@@ -4,6 +4,7 @@
 
 ChatLink::ChatLink(TelegramConnection *connection, const QString &mail, const QString &title, bool readOnly,
                    unsigned int status)
+    : connection(connection), mail(mail)
 {
     chat = new ChatWindow(mail, title);
     ChatWindow *w = chat;
@@ -25,86 +26,42 @@ ChatLink::ChatLink(TelegramConnection *connection, const QString &mail, const QS
     connect(w, &ChatWindow::deleteMessage, c, &TelegramConnection::deleteMessage);
 
     // Answers about this chat, while its window is open.
-    auto forThisChat = [this, mail](const QString &id) { return chat && id == mail; };
+    relay(&TelegramConnection::history, &ChatWindow::setHistory);
+    relay(&TelegramConnection::olderHistory, &ChatWindow::addOlderHistory);
+    relay(&TelegramConnection::draftChanged, &ChatWindow::setDraft);
+    relay(&TelegramConnection::bioChanged, &ChatWindow::setContactInfo);
+    relay(&TelegramConnection::commandsChanged, &ChatWindow::setCommands);
+    relay(&TelegramConnection::membersChanged, &ChatWindow::setMembers);
+    relay(&TelegramConnection::lastSeenChanged, &ChatWindow::setLastSeen);
+    relay(&TelegramConnection::onlineMembersChanged, &ChatWindow::setOnlineMembers);
+    relay(&TelegramConnection::deleteOptions, &ChatWindow::setDeleteOptions);
+    relay(&TelegramConnection::messageFailed, &ChatWindow::showError);
+    relay(&TelegramConnection::messageEdited, &ChatWindow::editMessage);
+    relay(&TelegramConnection::messagesDeleted, &ChatWindow::deleteMessages);
+    relay(&TelegramConnection::messageIdChanged, &ChatWindow::renumberMessage);
+    relay(&TelegramConnection::chatReadOnly, &ChatWindow::setReadOnly);
+    auto forThisChat = [this](const QString &id) { return chat && id == this->mail; };
     connect(c, &TelegramConnection::newMessage, this,
             [this, forThisChat](QString id, QString, QString name, QString text, bool outgoing, qint64 msgId,
                                 qint64 date, bool, QJsonObject media) {
                 if (forThisChat(id))
                     chat->addMessage(name, text, outgoing, msgId, date, media);
             });
-    connect(c, &TelegramConnection::history, this, [this, forThisChat](QString id, QJsonArray messages) {
-        if (forThisChat(id))
-            chat->setHistory(messages);
-    });
-    connect(c, &TelegramConnection::olderHistory, this, [this, forThisChat](QString id, QJsonArray messages) {
-        if (forThisChat(id))
-            chat->addOlderHistory(messages);
-    });
     connect(c, &TelegramConnection::historyFailed, this, [this, forThisChat](QString id, bool older, QString) {
         if (forThisChat(id) && older)
             chat->olderHistoryFailed();
     });
-    connect(c, &TelegramConnection::draftChanged, this, [this, forThisChat](QString id, QString text) {
-        if (forThisChat(id))
-            chat->setDraft(text);
-    });
-    connect(c, &TelegramConnection::bioChanged, this, [this, forThisChat](QString id, QString bio) {
-        if (forThisChat(id))
-            chat->setContactInfo(bio);
-    });
-    connect(c, &TelegramConnection::commandsChanged, this, [this, forThisChat](QString id, QJsonArray commands) {
-        if (forThisChat(id))
-            chat->setCommands(commands);
-    });
-    connect(c, &TelegramConnection::membersChanged, this, [this, forThisChat](QString id, int count, bool channel) {
-        if (forThisChat(id))
-            chat->setMembers(count, channel);
-    });
-    connect(c, &TelegramConnection::lastSeenChanged, this, [this, forThisChat](QString id, QJsonObject seen) {
-        if (forThisChat(id))
-            chat->setLastSeen(seen);
-    });
-    connect(c, &TelegramConnection::onlineMembersChanged, this, [this, forThisChat](QString id, int count) {
-        if (forThisChat(id))
-            chat->setOnlineMembers(count);
-    });
-    connect(c, &TelegramConnection::deleteOptions, this,
-            [this, forThisChat](QString id, qint64 msgId, bool forSelf, bool forEveryone) {
-                if (forThisChat(id))
-                    chat->setDeleteOptions(msgId, forSelf, forEveryone);
-            });
-    connect(c, &TelegramConnection::messageFailed, this, [this, forThisChat](QString id, QString error) {
-        if (forThisChat(id))
-            chat->showError(error);
-    });
-    connect(c, &TelegramConnection::messageEdited, this, [this, forThisChat](QString id, qint64 msgId, QString text) {
-        if (forThisChat(id))
-            chat->editMessage(msgId, text);
-    });
-    connect(c, &TelegramConnection::messagesDeleted, this, [this, forThisChat](QString id, QJsonArray ids) {
-        if (forThisChat(id))
-            chat->deleteMessages(ids);
-    });
-    connect(c, &TelegramConnection::messageIdChanged, this,
-            [this, forThisChat](QString id, qint64 before, qint64 now) {
-                if (forThisChat(id))
-                    chat->renumberMessage(before, now);
-            });
     connect(c, &TelegramConnection::typing, this, [this, forThisChat](QString id, QString who, bool isTyping) {
         if (forThisChat(id))
             chat->setTyping(isTyping, who);
     });
-    connect(c, &TelegramConnection::fileReady, this, [this](int fileId, QString path) {
-        if (chat)
-            chat->fileReady(fileId, path);
-    });
-    connect(c, &TelegramConnection::chatReadOnly, this, [this, forThisChat](QString id, bool on) {
-        if (forThisChat(id))
-            chat->setReadOnly(on);
-    });
     connect(c, &TelegramConnection::changeStateUser, this, [this, forThisChat](QString id, uint state, QString) {
         if (forThisChat(id))
             chat->setContactStatus(state);
+    });
+    connect(c, &TelegramConnection::fileReady, this, [this](int fileId, QString path) {
+        if (chat)
+            chat->fileReady(fileId, path);
     });
 
     // Opening, in the hub's order.
@@ -116,6 +73,15 @@ ChatLink::ChatLink(TelegramConnection *connection, const QString &mail, const QS
     c->requestBio(mail);
     if (mail.startsWith(QLatin1Char('-')))
         c->requestGroupInfo(mail);
+}
+
+template <typename... Args>
+void ChatLink::relay(void (TelegramConnection::*signal)(QString, Args...), void (ChatWindow::*method)(Args...))
+{
+    connect(connection, signal, this, [this, method](QString id, Args... args) {
+        if (chat && id == mail)
+            (chat.data()->*method)(args...);
+    });
 }
 
 ChatLink::~ChatLink()

@@ -28,5 +28,12 @@ Q_SIGNALS:
     void optionsRequested(QWidget *over);
 
 private:
+    // The connection's signal about a chat, for this chat while its window is open,
+    // calls the window's method with the signal's other arguments.
+    template <typename... Args>
+    void relay(void (TelegramConnection::*signal)(QString, Args...), void (ChatWindow::*method)(Args...));
+
+    TelegramConnection *connection;
+    QString mail;
     QPointer<ChatWindow> chat;
 };

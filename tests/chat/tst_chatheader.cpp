@@ -2,11 +2,9 @@
 
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
-#include "foundation/DataDirectory.h"
 
 #include <QDateTime>
 #include <QImage>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTranslator>
@@ -49,15 +47,8 @@ class TestChatHeader : public QObject
 {
     Q_OBJECT
 
-    QTranslator english;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
-        QVERIFY(english.load(QStringLiteral("translations/quillor_en"), dataDirectory()));
-        QCoreApplication::installTranslator(&english);
-    }
+    void initTestCase() { QVERIFY(ChatFixture::useEnglish()); }
 
     // Without the translation the counts read "(s)"; with it, English plurals.
     void englishPlurals()
@@ -70,10 +61,10 @@ private Q_SLOTS:
         window.setMembers(1, true);
         QCOMPARE(window.subtitle(), QStringLiteral("1 subscriber"));
 
-        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::removeTranslator(&ChatFixture::english());
         window.setMembers(5, false);
         const QString untranslated = window.subtitle();
-        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&ChatFixture::english());
         QCOMPARE(untranslated, QStringLiteral("5 member(s)"));
     }
 

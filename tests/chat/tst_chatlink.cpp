@@ -4,30 +4,21 @@
 
 #include "support/TestMain.h"
 
+#include "ChatFixture.h"
 #include "ChatLink.h"
 #include "ChatWindowProbe.h"
-#include "foundation/DataDirectory.h"
 #include "telegram/MessageSession.h"
 
-#include <QLocale>
 #include <QPlainTextEdit>
-#include <QTranslator>
 
 class TestChatLink : public QObject
 {
     Q_OBJECT
 
-    QTranslator english;
-
     static QString text(qint64 id) { return QString::number(id); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
-        QVERIFY(english.load(QStringLiteral("translations/quillor_en"), dataDirectory()));
-        QCoreApplication::installTranslator(&english);
-    }
+    void initTestCase() { QVERIFY(ChatFixture::useEnglish()); }
 
     void opening()
     {

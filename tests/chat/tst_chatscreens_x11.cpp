@@ -6,17 +6,14 @@
 
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
-#include "foundation/DataDirectory.h"
 #include "mainwindow/TestSkin.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
-#include <QTranslator>
 
 namespace {
 // What the X server shows of the window.
@@ -46,15 +43,8 @@ class TestChatScreens : public QObject
 {
     Q_OBJECT
 
-    QTranslator english;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
-        QVERIFY(english.load(QStringLiteral("translations/quillor_en"), dataDirectory()));
-        QCoreApplication::installTranslator(&english);
-    }
+    void initTestCase() { QVERIFY(ChatFixture::useEnglish()); }
 
     void privateChat()
     {
