@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include <cmath>
+
 void ChatWindow::setContactStatus(unsigned int status)
 {
     if (mail.startsWith(QLatin1Char('-')))
@@ -99,8 +101,10 @@ QString ChatWindow::lastSeenText(const QJsonObject &status, const QDateTime &now
     if (type != QLatin1String("userStatusOffline"))
         return tr("last seen a long time ago");
 
-    const QDateTime seen
-        = QDateTime::fromSecsSinceEpoch(qint64(status.value(QStringLiteral("was_online")).toDouble()));
+    // Bounded before the conversion, so that no number makes it undefined.
+    const double wasOnline = status.value(QStringLiteral("was_online")).toDouble();
+    const double bounded = std::isfinite(wasOnline) ? qBound(-1e12, wasOnline, 1e12) : 0.0;
+    const QDateTime seen = QDateTime::fromSecsSinceEpoch(qint64(bounded));
     const qint64 d = seen.secsTo(now);
     if (d < 60)
         return tr("last seen just now");

@@ -87,6 +87,8 @@ private Q_SLOTS:
         QTest::newRow("3600 s") << offlineSince(now.addSecs(-3600)) << now << "last seen 1 hour ago";
         QTest::newRow("86399 s") << offlineSince(now.addSecs(-86399)) << now << "last seen 23 hours ago";
         QTest::newRow("future") << offlineSince(now.addSecs(300)) << now << "last seen just now";
+        QTest::newRow("far beyond any date") << QJsonObject{{"@type", "userStatusOffline"}, {"was_online", 1e300}}
+                                             << now << "last seen just now";
         QTest::newRow("25 h, yesterday") << offlineSince(at(2024, 3, 14, 22, 0)) << now
                                          << "last seen yesterday at 22:00";
         QTest::newRow("25.5 h, two days back") << offlineSince(at(2024, 3, 13, 23, 0)) << at(2024, 3, 15, 0, 30)
