@@ -9,6 +9,7 @@
 #include "mainwindow/TestSkin.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -73,6 +74,22 @@ private Q_SLOTS:
         keep(image, QStringLiteral("group"));
         QCOMPARE(image.pixelColor(390, probe.menuBar()->height() + 10), QColor(1, 72, 178));
         QVERIFY(!probe.nudgeButton()->isVisible());
+    }
+
+    // Eight columns of emoticons, the last row holding seven.
+    void emoticonPicker()
+    {
+        auto window = ChatFixture::shownWindow(QStringLiteral("1001"), QStringLiteral("Ben Example"));
+        QMenu *menu = ChatWindowProbe(*window).emoticonButton()->menu();
+        menu->popup(window->mapToGlobal(QPoint(8, 100)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage image = screenImage(menu);
+        keep(image, QStringLiteral("emoticon-picker"));
+        const QList<QToolButton *> buttons = menu->findChildren<QToolButton *>();
+        QCOMPARE(buttons.size(), 47);
+        for (QToolButton *button : buttons)
+            QVERIFY(button->isVisible());
+        menu->close();
     }
 
     void readOnlyChannel()
