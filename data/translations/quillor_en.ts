@@ -392,6 +392,29 @@
     </message>
 </context>
 <context>
+    <name>MyStatus</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appear Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change My Name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Notification</name>
     <message>
         <source>%1
