@@ -6,7 +6,7 @@
 
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
-#include "mainwindow/TestSkin.h"
+#include "support/TestSkin.h"
 
 #include <QDir>
 #include <QMenu>
@@ -17,26 +17,31 @@
 #include <QToolButton>
 
 namespace {
-// What the X server shows of the window.
-QImage screenImage(QWidget *window)
+// The window as it paints itself; pixels are checked on this, since other tests' windows
+// may cover it on the shared X server.
+QImage painted(QWidget *window)
 {
-    QTest::qWait(200); // until the X server shows the last repaint
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void keep(const QImage &image, const QString &name)
+// Saves what the X server shows of the window when a folder for screenshots is named.
+void keep(QWidget *window, const QString &name, QImage (*transform)(const QImage &) = nullptr)
 {
     const QString dir = qEnvironmentVariable("QUILLOR_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
+    QTest::qWait(200); // until the X server shows the last repaint
+    QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    if (transform)
+        image = transform(image);
     QDir().mkpath(dir);
     QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
-// The top-left corner of the frame, eight times as large.
-QImage cornerZoom(const QImage &image, int top)
+// The top-left corner of the frame below a 20-pixel menu bar, eight times as large.
+QImage cornerZoom(const QImage &image)
 {
-    return image.copy(0, top, 16, 16).scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image.copy(0, 20 + 34, 16, 16).scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 }
 
@@ -53,8 +58,8 @@ private Q_SLOTS:
         window->setContactStatus(0);
         window->setContactInfo(QStringLiteral("likes tea"));
         ChatWindowProbe probe(*window);
-        const QImage image = screenImage(window.get());
-        keep(image, QStringLiteral("private"));
+        keep(window.get(), QStringLiteral("private"));
+        const QImage image = painted(window.get());
         const int M = probe.menuBar()->height();
         QCOMPARE(image.size(), QSize(400, 360));
         QCOMPARE(image.pixelColor(390, M + 10), QColor(1, 72, 178));
@@ -70,8 +75,8 @@ private Q_SLOTS:
         window->setOnlineMembers(2);
         ChatWindowProbe probe(*window);
         QCOMPARE(window->subtitle(), QStringLiteral("6 members, 2 online"));
-        const QImage image = screenImage(window.get());
-        keep(image, QStringLiteral("group"));
+        keep(window.get(), QStringLiteral("group"));
+        const QImage image = painted(window.get());
         QCOMPARE(image.pixelColor(390, probe.menuBar()->height() + 10), QColor(1, 72, 178));
         QVERIFY(!probe.nudgeButton()->isVisible());
     }
@@ -83,8 +88,7 @@ private Q_SLOTS:
         QMenu *menu = ChatWindowProbe(*window).emoticonButton()->menu();
         menu->popup(window->mapToGlobal(QPoint(8, 100)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        const QImage image = screenImage(menu);
-        keep(image, QStringLiteral("emoticon-picker"));
+        keep(menu, QStringLiteral("emoticon-picker"));
         const QList<QToolButton *> buttons = menu->findChildren<QToolButton *>();
         QCOMPARE(buttons.size(), 47);
         for (QToolButton *button : buttons)
@@ -97,8 +101,7 @@ private Q_SLOTS:
         auto window = ChatFixture::shownWindow(QStringLiteral("-1009876543210"), QStringLiteral("Quillor & Friends news"));
         window->setMembers(1500, true);
         window->setReadOnly(true);
-        const QImage image = screenImage(window.get());
-        keep(image, QStringLiteral("channel-read-only"));
+        keep(window.get(), QStringLiteral("channel-read-only"));
         QVERIFY(!ChatWindowProbe(*window).input()->isVisible());
     }
 
@@ -109,10 +112,10 @@ private Q_SLOTS:
         window->setLastSeen(QJsonObject{{"@type", "userStatusRecently"}});
         window->setContactInfo(QStringLiteral("likes tea"));
         ChatWindowProbe probe(*window);
-        const QImage image = screenImage(window.get());
-        keep(image, QStringLiteral("private-dark"));
+        keep(window.get(), QStringLiteral("private-dark"));
+        keep(window.get(), QStringLiteral("private-dark-corner-x8"), cornerZoom);
+        const QImage image = painted(window.get());
         const int M = probe.menuBar()->height();
-        keep(cornerZoom(image, M + 34), QStringLiteral("private-dark-corner-x8"));
         QCOMPARE(image.pixelColor(100, M + 40), QColor(30, 30, 30));
         QCOMPARE(image.pixelColor(390, M + 360 - M - 22 - probe.inputHeight() - 20), QColor(17, 49, 97));
     }

@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 
 #include "ChatWindowProbe.h"
-#include "mainwindow/TestSkin.h"
+#include "support/TestSkin.h"
 
 #include <QLabel>
 #include <QListWidget>
