@@ -721,7 +721,7 @@ void longLines(bool smoke)
                      layOutLineMs(filled(piece, small)), layOutLineMs(filled(piece, 10 * small)));
     }
     const int shortText = smoke ? 200 : 2000;
-    const QString name = QStringLiteral("Quillor contact name ");
+    const QString name = QStringLiteral("Alice Example, away ");
     reportGrowth(QStringLiteral("  TextPoints shortened to 200 px"), shortText, 10 * shortText,
                  elideMs(filled(name, shortText)), elideMs(filled(name, 10 * shortText)));
 }

@@ -220,8 +220,20 @@ QString MessageView::returnText(const QString &text, RealLine *line, VisualLine 
     row->ascent = metrics.ascent;
     row->descent = metrics.descentPlusOne;
 
-    if (offset == 0 && naturalWidth(line) <= a)
-        return text;
+    // The natural width sums the characters' own advances; near the room
+    // the font's kerning decides, so there the line is measured whole.
+    bool tooWide = false;
+    if (offset == 0) {
+        const int natural = naturalWidth(line);
+        const int slack = 8 + natural / 8;
+        if (natural <= a - slack)
+            return text;
+        if (natural <= a + slack) {
+            if (markedWidth(QFontMetrics(line->font), text) <= a)
+                return text;
+            tooWide = true;
+        }
+    }
 
     // The rest of the line is viewed, not copied: a long line costs one pass.
     const QStringView remaining = QStringView(text).mid(offset);
@@ -231,7 +243,7 @@ QString MessageView::returnText(const QString &text, RealLine *line, VisualLine 
     const int base = entry[offset];
     auto w0 = [&](int k) { return entry[offset + std::min(std::max(k, 0), n)] - base; };
     int c = TextMeasure::fitCount(remaining, n, a, w0);
-    if (c >= 2 && w0(std::min(n, c)) > a - 4) {
+    if (c >= 2 && (w0(std::min(n, c)) > a - 4 || (tooWide && c >= n))) {
         const QFontMetrics fontMetrics(line->font);
         if (markedWidth(fontMetrics, remaining.left(c).toString()) > a) {
             auto w1 = [&](int k) {

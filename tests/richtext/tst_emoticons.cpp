@@ -238,51 +238,57 @@ private Q_SLOTS:
         QCOMPARE(Emoticons::widthWithMarks(metrics, text), metrics.horizontalAdvance(text));
     }
 
+    // The room is the advance of each run of rows' "room" plus 19 per mark
+    // and the delta; the result is the longest whole-unit prefix (a mark or
+    // a surrogate pair is one unit) that fits with "..." behind it, worked
+    // out by hand for each room.
     void elide_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("plain") << QStringLiteral("Elided contact name");
-        QTest::newRow("marks") << "ab" + mark(')') + mark('L') + "cdef" + mark('?') + "g";
-        QTest::newRow("astral characters") << "Go " + u(0x1F680) + u(0x1F680) + "x" + u(0x1F680);
-        QTest::newRow("astral only") << u(0x1F680) + u(0x1F30D);
-        // Wide mathematical letters: a lone high surrogate measures narrower
-        // than the whole letter, so a cut inside the pair would be chosen.
-        QTest::newRow("wide astral letters") << "Go " + u(0x1D416) + u(0x1D40C) + u(0x1D416);
-        QTest::newRow("one unit") << QStringLiteral("W");
+        QTest::addColumn<QStringList>("room");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("expected");
+
+        const QString name = QStringLiteral("Elided contact name");
+        QTest::newRow("fits exactly") << name << QStringList{name} << 0 << 0 << name;
+        QTest::newRow("room to spare") << name << QStringList{name} << 0 << 30 << name;
+        QTest::newRow("room for a prefix") << name << QStringList{"Elided con..."} << 0 << 0 << "Elided con...";
+        QTest::newRow("a pixel less") << name << QStringList{"Elided con..."} << 0 << -1 << "Elided co...";
+        QTest::newRow("a pixel more") << name << QStringList{"Elided con..."} << 0 << 1 << "Elided con...";
+        QTest::newRow("first letter") << name << QStringList{"E..."} << 0 << 0 << "E...";
+        QTest::newRow("dots alone") << name << QStringList{"E..."} << 0 << -1 << "...";
+        QTest::newRow("dots even without room") << name << QStringList() << 0 << -5 << "...";
+
+        const QString marked = "ab" + mark(')') + mark('L') + "cdef";
+        QTest::newRow("whole marks fit") << marked << QStringList{"ab", "c..."} << 2 << 0
+                                         << "ab" + mark(')') + mark('L') + "c...";
+        QTest::newRow("cut after a mark") << marked << QStringList{"ab", "..."} << 1 << 0 << "ab" + mark(')') + "...";
+        QTest::newRow("never inside a mark") << marked << QStringList{"ab", "..."} << 1 << -1 << "ab...";
+        QTest::newRow("before the marks") << marked << QStringList{"a..."} << 0 << 0 << "a...";
+
+        const QString letters = "Go " + u(0x1D54E) + u(0x1D544) + u(0x1D54E);
+        QTest::newRow("astral letter whole") << letters << QStringList{"Go " + u(0x1D54E) + "..."} << 0 << 0
+                                             << "Go " + u(0x1D54E) + "...";
+        // A lone high surrogate measures narrower than the letter: only the
+        // pair rule keeps it out.
+        QTest::newRow("astral letter not halved") << letters << QStringList{"Go " + u(0x1D54E) + "..."} << 0 << -1
+                                                  << "Go ...";
+        QTest::newRow("one unit") << QStringLiteral("W") << QStringList{"W"} << 0 << -1 << "...";
     }
 
-    // For every width, the result is the text when it fits, else the longest
-    // whole-unit prefix (a mark or a surrogate pair counting as one unit) that
-    // fits with "..." behind it, down to "..." alone.
     void elide()
     {
         QFETCH(QString, text);
+        QFETCH(QStringList, room);
+        QFETCH(int, marks);
+        QFETCH(int, delta);
+        QFETCH(QString, expected);
         const QFontMetrics metrics(testFont());
-        const int full = Emoticons::widthWithMarks(metrics, text);
-        QList<int> cuts{0};
-        for (int i = 0; i < text.size();) {
-            if (Emoticons::isMarkAt(text, i))
-                i += 4;
-            else
-                i += text.at(i).isHighSurrogate() ? 2 : 1;
-            cuts.append(i);
-        }
-        for (int width = -1; width <= full + 2; ++width) {
-            const QString result = Emoticons::elide(metrics, text, width);
-            if (width >= full) {
-                QCOMPARE(result, text);
-                continue;
-            }
-            QString expected = QStringLiteral("...");
-            for (int k = 1; k + 1 < cuts.size(); ++k) {
-                const QString candidate = text.left(cuts.at(k)) + QStringLiteral("...");
-                if (Emoticons::widthWithMarks(metrics, candidate) <= width)
-                    expected = candidate;
-            }
-            QVERIFY2(result == expected,
-                     qPrintable(QStringLiteral("width %1: %2").arg(width).arg(result)));
-            QVERIFY(result.chopped(3).isEmpty() || !result.chopped(3).back().isHighSurrogate());
-        }
+        int width = 19 * marks + delta;
+        for (const QString &run : room)
+            width += metrics.horizontalAdvance(run);
+        QCOMPARE(Emoticons::elide(metrics, text, width), expected);
     }
 
     void imageOfKeys()

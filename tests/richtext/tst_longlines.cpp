@@ -78,7 +78,7 @@ private Q_SLOTS:
     void elisionGrowsLinearly()
     {
         auto elide = [](int units) {
-            const QString text = filled(QStringLiteral("Quillor contact name "), units);
+            const QString text = filled(QStringLiteral("Alice Example, away "), units);
             return [text] {
                 TextPoints points;
                 points.setText(text);

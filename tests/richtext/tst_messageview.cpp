@@ -258,7 +258,7 @@ private Q_SLOTS:
             << (QStringLiteral("We met at ") + hebrewWords(3) + QStringLiteral(" yesterday (L) ")).repeated(6) << 1 << false << 300 << 4;
         QTest::newRow("hebrew long word") << QStringLiteral("שלום").repeated(50) << 1 << false << 200 << 4;
         QTest::newRow("cjk") << QStringLiteral("这是一个很长的中文句子没有空格所以必须在字符之间换行").repeated(4) << 1 << false << 250 << 3;
-        QTest::newRow("astral") << QStringLiteral("\U0001F680\U0001F30D\U0001D49C").repeated(40) << 1 << false << 150 << 4;
+        QTest::newRow("astral") << QStringLiteral("\U0001F680\U0001F30D\U0001D54E").repeated(40) << 1 << false << 150 << 4;
         QTest::newRow("astral at one unit") << QStringLiteral("\U0001F680").repeated(6) << 1 << false << 30 << 6;
         QTest::newRow("mixed marks rtl") << (hebrewWords(4) + QStringLiteral(" :) ") + hebrewWords(3) + QStringLiteral(" (L) ")).repeated(6) << 1 << false << 260 << 4;
         QTest::newRow("date line") << QStringLiteral("Monday, 1 January 2024 — a long centred date separator line").repeated(2) << 2 << false << 200 << 3;
@@ -333,16 +333,30 @@ private Q_SLOTS:
         QCOMPARE(joined, stored);
     }
 
+    // A line exactly as wide as its room stays one row; one pixel wider
+    // wraps. The width is the font's advance of the text without its marks
+    // plus 19 per mark; the room is the view's width less 25 for body lines,
+    // 33 for code and 12 for the others.
     void exactWidthStaysOneRow_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("code");
-        QTest::newRow("body") << "Exactly as wide as the room it gets" << 1 << false;
-        QTest::newRow("header") << "Alice says something long enough" << 0 << false;
-        QTest::newRow("code") << "for (int i = 0; i < n; ++i) sum += i;" << 1 << true;
-        QTest::newRow("hebrew") << hebrewWords(7) << 1 << false;
-        QTest::newRow("marks") << "yes :) no :( maybe (L)" << 1 << false;
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("body") << "Exactly as wide as the room it gets" << 1 << false
+                              << "Exactly as wide as the room it gets" << 0 << 25;
+        QTest::newRow("header") << "Alice says something long enough" << 0 << false
+                                << "Alice says something long enough" << 0 << 12;
+        QTest::newRow("date") << "Monday, 1 January 2024" << 2 << false << "Monday, 1 January 2024" << 0 << 12;
+        QTest::newRow("code") << "for (int i = 0; i < n; ++i) sum += i;" << 1 << true
+                              << "for (int i = 0; i < n; ++i) sum += i;" << 0 << 33;
+        QTest::newRow("hebrew") << hebrewWords(7) << 1 << false << hebrewWords(7) << 0 << 25;
+        // Each mark keeps the spaces around its code: "yes " mark " no " ...
+        QTest::newRow("marks") << "yes :) no :( maybe (L)" << 1 << false << "yes  no  maybe " << 3 << 25;
+        QTest::newRow("kerned pairs") << "AVAVAVAV To Ty Wa Yo LT P. F, AWAY TAVERN" << 1 << false
+                                      << "AVAVAVAV To Ty Wa Yo LT P. F, AWAY TAVERN" << 0 << 25;
     }
 
     void exactWidthStaysOneRow()
@@ -350,15 +364,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, kind);
         QFETCH(bool, code);
-        // The margin of each kind of line, found from a first layout.
-        MessageView probe;
-        probe.setFont(unsizedFont());
-        probe.resize(2000, 500);
-        probe.codeMode = code;
-        probe.insertText(text, kind, true, QString());
-        const int natural = MessageViewProbe::naturalWidth(probe, 0);
-        const int margin = 2000 - MessageViewProbe::available(probe, 0);
-
+        QFETCH(QString, plain);
+        QFETCH(int, marks);
+        QFETCH(int, margin);
+        const int natural = QFontMetrics(testFont()).horizontalAdvance(plain) + 19 * marks;
         for (int extra : {0, 1}) {
             MessageView view;
             view.setFont(unsizedFont());

@@ -39,16 +39,24 @@ QImage render(const TextControl &control)
     return image;
 }
 
-// What an item should look like, painted from its visible parts.
+// The image files of the emoticons the tests show, by key.
+QPixmap emoticonPicture(char key)
+{
+    const char *name = key == 'L' ? "love" : key == 'F' ? "rose" : "smile";
+    return QPixmap(dataPath(QStringLiteral("skins/default/%1.png").arg(QLatin1String(name))));
+}
+
+// What an item should look like without its frame: the box, then the text
+// piece by piece from (textX, baseline): runs drawn as text, "§K" the image
+// of emoticon K centred in the item's height (rounded down), each 19 wide.
 struct Look
 {
     int x = 0, y = 0, width = 0, height = 0;
-    QColor box;   // invalid: no box
-    QColor frame; // invalid: no frame
+    QColor box; // invalid: no box
     QColor pen;
     QFont font;
     int textX = 0, baseline = 0;
-    QString shown; // with marks
+    QStringList pieces;
 };
 
 QImage expected(const Look &look)
@@ -57,24 +65,31 @@ QImage expected(const Look &look)
     QPainter painter(&image);
     if (look.box.isValid())
         painter.fillRect(look.x, look.y, look.width, look.height, look.box);
-    if (look.frame.isValid()) {
-        // Alternate pixels along every edge, as the classic focus rectangle.
-        const int w = look.width, h = look.height;
-        for (int c = 0; c < w; ++c) {
-            for (int r = 0; r < h; ++r) {
-                const bool bottom = r == h - 1 && c % 2 == 0;
-                const bool top = r == 0 && (h + c) % 2 == 1;
-                const bool left = c == 0 && (h - r) % 2 == 1;
-                const bool right = c == w - 1 && (w + r) % 2 == 0;
-                if (bottom || top || left || right)
-                    image.setPixelColor(look.x + c, look.y + r, look.frame);
-            }
-        }
-    }
     painter.setPen(look.pen);
     painter.setFont(look.font);
-    Emoticons::draw(painter, look.textX, look.baseline, look.y, look.height, look.shown);
+    const QFontMetrics metrics(look.font);
+    int x = look.textX;
+    for (const QString &piece : look.pieces) {
+        if (piece.startsWith(QChar(0x00A7))) {
+            const QPixmap picture = emoticonPicture(piece.at(1).toLatin1());
+            painter.drawPixmap(x, look.y + (look.height - picture.height()) / 2, picture);
+            x += 19;
+        } else {
+            painter.drawText(x, look.baseline, piece);
+            x += metrics.horizontalAdvance(piece);
+        }
+    }
     return image;
+}
+
+// Which pixels of a row or column of the image are in the frame colour, as
+// "x" (a dot) and "." (none).
+QString dots(const QImage &image, QPoint from, QPoint step, int count, const QColor &frame)
+{
+    QString out;
+    for (int i = 0; i < count; ++i)
+        out += image.pixelColor(from + i * step) == frame ? QLatin1Char('x') : QLatin1Char('.');
+    return out;
 }
 
 QFont plainFont(int pointSize = 10, int weight = 400)
@@ -128,8 +143,7 @@ private Q_SLOTS:
         control.setText(text);
         control.setGeometry(3, 17, maxWidth);
         const QFontMetrics metrics(plainFont());
-        const int natural = Emoticons::widthWithMarks(metrics, Emoticons::emojisToMarks(text));
-        QCOMPARE(natural, metrics.horizontalAdvance(QStringLiteral("Contact ")) + 19);
+        const int natural = metrics.horizontalAdvance(QStringLiteral("Contact ")) + 19;
         const int pads = border ? 2 + 6 + 2 : 0;
         QCOMPARE(control.width(), qMin(maxWidth, natural + pads));
         QCOMPARE(control.height(), metrics.height() + (border ? 5 : 0));
@@ -148,6 +162,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("underline");
         QTest::addColumn<int>("maxWidth");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("pieces");
         QTest::addColumn<QColor>("box");
         QTest::addColumn<QColor>("frame");
         QTest::addColumn<QColor>("pen");
@@ -156,41 +171,44 @@ private Q_SLOTS:
         const QColor own(0, 120, 40);
         const QString name = "Alice " + u(0x2764) + u(0xFE0F) + " and a long tail";
         const QString spaces(40, QLatin1Char(' '));
+        const QString heart = QString(QChar(0x00A7)) + QLatin1Char('L');
+        const QFontMetrics metrics(plainFont());
+        const QStringList whole{"Alice ", heart, " and a long tail"};
+        // Room for "Alice ", the heart and " an...".
+        const int toHeart = metrics.horizontalAdvance(QStringLiteral("Alice ")) + 19
+                            + metrics.horizontalAdvance(QStringLiteral(" an..."));
+        const QStringList cutAfterHeart{"Alice ", heart, " an..."};
+        const int toName = metrics.horizontalAdvance(QStringLiteral("Alice ..."));
+        const QStringList cutName{"Alice ..."};
+        // "..." is shown even where it does not fit.
+        const QStringList dotsOnly{"..."};
 
-        QTest::newRow("normal") << false << false << false << false << false << 400 << name
-                                << none << none << own;
-        QTest::newRow("normal, elided") << false << false << false << false << false << 70
-                                        << name << none << none << own;
-        QTest::newRow("border, elided") << true << false << false << false << false << 70
-                                        << name << none << none << own;
-        QTest::newRow("underlined") << true << false << false << false << true << 400 << name
-                                    << none << none << own;
-        QTest::newRow("selected and focused") << true << true << true << false << false << 90
-                                              << name << navy << paleYellow
-                                              << QColor(255, 255, 254);
-        QTest::newRow("selected, not focused") << true << true << false << true << false << 90
-                                               << name << grey << none << QColor(Qt::black);
-        QTest::newRow("focused and active") << false << false << true << true << false << 90
-                                            << name << none << own << own;
-        QTest::newRow("focused, not active") << false << false << true << false << false << 90
-                                             << name << none << none << own;
-        QTest::newRow("active, not focused") << true << false << false << true << false << 90
-                                             << name << none << none << own;
-        // Invisible text leaves only the box and the frame; both widths and
-        // both heights (with and without border) change the dot pattern.
-        QTest::newRow("frame, even width") << false << true << true << false << false << 10
-                                           << spaces << navy << paleYellow
-                                           << QColor(255, 255, 254);
-        QTest::newRow("frame, odd width") << false << true << true << false << false << 11
-                                          << spaces << navy << paleYellow
-                                          << QColor(255, 255, 254);
-        QTest::newRow("frame, border, even width") << true << true << true << false << false
-                                                   << 10 << spaces << navy << paleYellow
-                                                   << QColor(255, 255, 254);
-        QTest::newRow("frame, border, odd width") << true << false << true << true << false
-                                                  << 11 << spaces << none << own << own;
+        QTest::newRow("normal") << false << false << false << false << false << 400 << name << whole << none
+                                << none << own;
+        QTest::newRow("normal, elided") << false << false << false << false << false << toHeart << name
+                                        << cutAfterHeart << none << none << own;
+        QTest::newRow("border, elided") << true << false << false << false << false << toHeart + 4 << name
+                                        << cutAfterHeart << none << none << own;
+        QTest::newRow("underlined") << true << false << false << false << true << 400 << name << whole << none
+                                    << none << own;
+        QTest::newRow("selected and focused") << true << true << true << false << false << toName + 4 << name
+                                              << cutName << navy << paleYellow << QColor(255, 255, 254);
+        QTest::newRow("selected, not focused") << true << true << false << true << false << toName + 4 << name
+                                               << cutName << grey << none << QColor(Qt::black);
+        QTest::newRow("focused and active") << false << false << true << true << false << toName << name
+                                            << cutName << none << own << own;
+        QTest::newRow("focused, not active") << false << false << true << false << false << toName << name
+                                             << cutName << none << none << own;
+        QTest::newRow("active, not focused") << true << false << false << true << false << toName + 4 << name
+                                             << cutName << none << none << own;
+        QTest::newRow("frame on a box") << false << true << true << false << false << 10 << spaces << dotsOnly
+                                        << navy << paleYellow << QColor(255, 255, 254);
+        QTest::newRow("frame, border, no box") << true << false << true << true << false << 11 << spaces
+                                               << dotsOnly << none << own << own;
     }
 
+    // The box, the text and the emoticon images where the rules put them;
+    // frame dots only on the item's edges (their pattern: focusFrameDots).
     void paint()
     {
         QFETCH(bool, border);
@@ -200,6 +218,7 @@ private Q_SLOTS:
         QFETCH(bool, underline);
         QFETCH(int, maxWidth);
         QFETCH(QString, text);
+        QFETCH(QStringList, pieces);
         QFETCH(QColor, box);
         QFETCH(QColor, frame);
         QFETCH(QColor, pen);
@@ -221,33 +240,103 @@ private Q_SLOTS:
         look.x = 25;
         look.y = 6;
         look.width = control.width();
-        look.height = control.height();
+        look.height = metrics.height() + (border ? 5 : 0);
+        QCOMPARE(control.height(), look.height);
         look.box = box;
-        look.frame = frame;
         look.pen = pen;
         look.font = plainFont();
         look.font.setUnderline(underline);
         look.textX = 25 + pad + 1;
         look.baseline = 6 + pad + metrics.ascent();
-        // The text gets the width less the side padding, not the extra 6.
-        look.shown = Emoticons::elide(metrics, Emoticons::emojisToMarks(text),
-                                      look.width - 2 * pad);
-        QCOMPARE(render(control), expected(look));
+        look.pieces = pieces;
+        const QImage want = expected(look);
+        const QImage got = render(control);
+        const QRect item(look.x, look.y, look.width, look.height);
+        const QRect inner = item.adjusted(1, 1, -1, -1);
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                const QPoint p(x, y);
+                const bool dot = frame.isValid() && item.contains(p) && !inner.contains(p)
+                                 && got.pixelColor(p) == frame;
+                QVERIFY2(dot || got.pixelColor(p) == want.pixelColor(p),
+                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+        if (frame.isValid()) {
+            QVERIFY(dots(got, item.topLeft(), QPoint(1, 0), item.width(), frame).contains(QLatin1Char('x')));
+            QVERIFY(dots(got, item.bottomLeft(), QPoint(1, 0), item.width(), frame).contains(QLatin1Char('x')));
+            QVERIFY(dots(got, item.topLeft(), QPoint(0, 1), item.height(), frame).contains(QLatin1Char('x')));
+            QVERIFY(dots(got, item.topRight(), QPoint(0, 1), item.height(), frame).contains(QLatin1Char('x')));
+        }
     }
 
-    // With a border the text loses 4 pixels of the item's width, not 10.
+    // The dotted frame, pixel by pixel, for both parities of width and
+    // height: an item 20 high and 10 wide has its top dots at the odd
+    // columns and its bottom dots at the even ones.
+    void focusFrameDots_data()
+    {
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("20 high, 10 wide") << true << 10 << 20 << ".x.x.x.x.x"
+                                          << "x.x.x.x.x." << ".x.x.x.x.x.x.x.x.x.x"
+                                          << "x.x.x.x.x.x.x.x.x.x.";
+        QTest::newRow("20 high, 11 wide") << true << 11 << 20 << ".x.x.x.x.x."
+                                          << "x.x.x.x.x.x" << ".x.x.x.x.x.x.x.x.x.x"
+                                          << ".x.x.x.x.x.x.x.x.x.x";
+        // The corners take the dots of both their edges.
+        QTest::newRow("15 high, 10 wide") << false << 10 << 15 << "x.x.x.x.xx"
+                                          << "x.x.x.x.xx" << "x.x.x.x.x.x.x.x"
+                                          << "x.x.x.x.x.x.x.x";
+        QTest::newRow("15 high, 11 wide") << false << 11 << 15 << "x.x.x.x.x.x"
+                                          << "x.x.x.x.x.x" << "x.x.x.x.x.x.x.x"
+                                          << "xx.x.x.x.x.x.xx";
+    }
+
+    void focusFrameDots()
+    {
+        QFETCH(bool, border);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, top);
+        QFETCH(QString, bottom);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        TextControl control;
+        control.setBorder(border);
+        control.setFont(family, 10, 50);
+        // Spaces that fit, then a narrower item: nothing drawn over the frame.
+        control.setText(QString(5, QLatin1Char(' ')));
+        control.setGeometry(30, 10, 500);
+        control.setWidth(width);
+        control.setSelected(true);
+        control.setFocused(true);
+        QCOMPARE(control.width(), width);
+        QCOMPARE(control.height(), height);
+        const QImage image = render(control);
+        QCOMPARE(dots(image, QPoint(30, 10), QPoint(1, 0), width, paleYellow), top);
+        QCOMPARE(dots(image, QPoint(30, 10 + height - 1), QPoint(1, 0), width, paleYellow), bottom);
+        QCOMPARE(dots(image, QPoint(30, 10), QPoint(0, 1), height, paleYellow), left);
+        QCOMPARE(dots(image, QPoint(30 + width - 1, 10), QPoint(0, 1), height, paleYellow), right);
+    }
+
+    // With a border the text loses 4 pixels of the item's width, not 10:
+    // in room for "Wwww..." less 4 that text shows (6 pixels less would
+    // leave "Www...").
     void borderKeepsExtraWidthForText()
     {
         const QString text = QStringLiteral("Wwwwwwwwwwwwwwwwwwwwwwwwww");
         const QFontMetrics metrics(plainFont());
+        QVERIFY(metrics.horizontalAdvance(QLatin1Char('w')) > 6);
+        const int maxWidth = metrics.horizontalAdvance(QStringLiteral("Wwww...")) + 4;
         TextControl control;
         control.setBorder(true);
         control.setFont(family, 10, 50);
         control.setText(text);
-        int maxWidth = 40;
-        while (Emoticons::elide(metrics, text, maxWidth - 4)
-               == Emoticons::elide(metrics, text, maxWidth - 10))
-            ++maxWidth;
         control.setGeometry(0, 0, maxWidth);
         Look look;
         look.width = maxWidth;
@@ -256,7 +345,7 @@ private Q_SLOTS:
         look.font = plainFont();
         look.textX = 3;
         look.baseline = 2 + metrics.ascent();
-        look.shown = Emoticons::elide(metrics, text, maxWidth - 4);
+        look.pieces = QStringList{QStringLiteral("Wwww...")};
         QCOMPARE(render(control), expected(look));
     }
 
@@ -283,14 +372,16 @@ private Q_SLOTS:
     void sameTextDoesNotReElide()
     {
         const QString text = QStringLiteral("Somebody with a long name");
+        const QFontMetrics small(plainFont(8));
+        const QFontMetrics large(plainFont(14));
+        const int width = small.horizontalAdvance(QStringLiteral("Somebody w..."));
+        // The fixture: at 14 points "Some..." fits that room, "Someb..." not.
+        QVERIFY(large.horizontalAdvance(QStringLiteral("Some...")) <= width);
+        QVERIFY(large.horizontalAdvance(QStringLiteral("Someb...")) > width);
         TextControl control;
         control.setFont(family, 8, 50);
         control.setText(text);
-        control.setGeometry(0, 0, 90);
-        const QFontMetrics small(plainFont(8));
-        const QFontMetrics large(plainFont(14));
-        const QString smallCut = Emoticons::elide(small, text, control.width());
-        QVERIFY(smallCut != Emoticons::elide(large, text, control.width()));
+        control.setGeometry(0, 0, width);
 
         control.setFont(family, 14, 50);
         control.setText(text);
@@ -301,12 +392,12 @@ private Q_SLOTS:
         look.font = plainFont(14);
         look.textX = 1;
         look.baseline = large.ascent();
-        look.shown = smallCut;
+        look.pieces = QStringList{QStringLiteral("Somebody w...")};
         QCOMPARE(render(control), expected(look));
 
-        control.setGeometry(0, 0, 90);
+        control.setGeometry(0, 0, width);
         look.width = control.width();
-        look.shown = Emoticons::elide(large, text, control.width());
+        look.pieces = QStringList{QStringLiteral("Some...")};
         QCOMPARE(render(control), expected(look));
     }
 
@@ -340,7 +431,7 @@ private Q_SLOTS:
         look.font = font;
         look.textX = 1;
         look.baseline = metrics.ascent();
-        look.shown = text;
+        look.pieces = QStringList{text};
         QCOMPARE(render(control), expected(look));
     }
 

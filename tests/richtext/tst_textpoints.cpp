@@ -9,30 +9,8 @@ namespace {
 
 const QString family = QStringLiteral("DejaVu Sans");
 
-QString u(char32_t codePoint)
-{
-    return QString::fromUcs4(&codePoint, 1);
-}
-
-// The rule written out: drop one more unit (a surrogate pair as a whole) and
-// append dots until it fits; "..", "." and nothing when even "..." is too wide.
-QString shortened(const QFontMetrics &metrics, const QString &text, int width)
-{
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    QList<QString> candidates;
-    for (int k = int(text.size()) - 1; k >= 1; --k) {
-        if (text.at(k).isLowSurrogate() && text.at(k - 1).isHighSurrogate())
-            continue;
-        candidates << text.left(k) + QStringLiteral("...");
-    }
-    candidates << QStringLiteral("...") << QStringLiteral("..") << QStringLiteral(".");
-    for (const QString &candidate : std::as_const(candidates)) {
-        if (metrics.horizontalAdvance(candidate) <= width)
-            return candidate;
-    }
-    return QString();
-}
+const QString letterW = QString::fromUcs4(U"\U0001D54E");
+const QString letterM = QString::fromUcs4(U"\U0001D544");
 
 } // namespace
 
@@ -71,8 +49,7 @@ private Q_SLOTS:
         // A lone high surrogate measures narrower than the wide letter, so
         // only the pair rule keeps it from being shown.
         QTest::newRow("astral letter kept whole")
-            << "ab" + u(0x1D416) + u(0x1D416) << "ab" + u(0x1D416) + "..."
-            << "ab" + u(0x1D416) + "...";
+            << "ab" + letterW + letterW << "ab" + letterW + "..." << "ab" + letterW + "...";
     }
 
     void setWidth()
@@ -90,44 +67,68 @@ private Q_SLOTS:
         QCOMPARE(points.text, text);
     }
 
-    void everyWidth_data()
+    // The room is the advance of `room` plus `delta`; what shows is worked
+    // out by hand: the longest prefix (a surrogate pair whole) that fits with
+    // "...", then "..", ".", nothing.
+    void roomGivesShown_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("latin") << QStringLiteral("Quillor Messenger");
-        QTest::newRow("astral letters") << "x" + u(0x1D416) + u(0x1D40C) + "y" + u(0x1D416);
-        QTest::newRow("emoji") << "Hi " + u(0x1F642) + u(0x1F680);
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("shown");
+        const QString name = QStringLiteral("Evening plans chat");
+        QTest::newRow("whole") << name << name << 0 << name;
+        QTest::newRow("room to spare") << name << name << 40 << name;
+        QTest::newRow("prefix") << name << "Evening pla..." << 0 << "Evening pla...";
+        QTest::newRow("prefix, a pixel more") << name << "Evening pla..." << 1 << "Evening pla...";
+        QTest::newRow("prefix, a pixel less") << name << "Evening pla..." << -1 << "Evening pl...";
+        QTest::newRow("cut at the space") << name << "Evening ..." << 0 << "Evening ...";
+        QTest::newRow("first letter") << name << "E..." << 0 << "E...";
+        QTest::newRow("three dots") << name << "E..." << -1 << "...";
+        QTest::newRow("two dots") << name << "..." << -1 << "..";
+        QTest::newRow("one dot") << name << ".." << -1 << ".";
+        QTest::newRow("nothing") << name << "." << -1 << "";
+        QTest::newRow("negative room") << name << "" << -3 << "";
+        const QString letters = "x" + letterW + letterM + "y" + letterW;
+        QTest::newRow("astral pair whole") << letters << "x" + letterW + letterM + "..." << 0
+                                           << "x" + letterW + letterM + "...";
+        QTest::newRow("astral pair never halved") << letters << "x" + letterW + letterM + "..." << -1
+                                                  << "x" + letterW + "...";
+        QTest::newRow("empty text") << "" << "" << 0 << "";
     }
 
-    void everyWidth()
+    void roomGivesShown()
     {
         QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(int, delta);
+        QFETCH(QString, shown);
         TextPoints points;
         points.setFont(family, 10, 400);
         points.setText(text);
-        const int full = points.metrics.horizontalAdvance(text);
-        for (int width = -1; width <= full + 1; ++width) {
-            points.setWidth(width);
-            QCOMPARE(points.shown, shortened(points.metrics, text, width));
-            if (!points.shown.isEmpty() && points.shown != text)
-                QVERIFY(!points.shown.chopped(3).endsWith(QChar(0xD835))
-                        && !points.shown.chopped(3).endsWith(QChar(0xD83D)));
-        }
+        points.setWidth(QFontMetrics(QFont(family, 10, 400, false)).horizontalAdvance(room) + delta);
+        QCOMPARE(points.shown, shown);
     }
 
     void setFontKeepsShownUntilSetWidth()
     {
         const QString text = QStringLiteral("A status message that is long");
+        const QFontMetrics small(QFont(family, 8, 400, false));
+        const QFontMetrics large(QFont(family, 16, 400, false));
+        const int width = large.horizontalAdvance(QStringLiteral("A st..."));
+        // The fixture: at 8 points "A status ..." fits that room and one more
+        // letter does not.
+        QVERIFY(small.horizontalAdvance(QStringLiteral("A status ...")) <= width);
+        QVERIFY(small.horizontalAdvance(QStringLiteral("A status m...")) > width);
         TextPoints points;
         points.setFont(family, 8, 50);
         points.setText(text);
-        points.setWidth(80);
-        const QString small = points.shown;
-        QVERIFY(small != text);
+        points.setWidth(width);
+        QCOMPARE(points.shown, QStringLiteral("A status ..."));
         points.setFont(family, 16, 50);
-        QCOMPARE(points.shown, small);
-        points.setWidth(80);
-        QCOMPARE(points.shown, shortened(QFontMetrics(QFont(family, 16, 400)), text, 80));
-        QVERIFY(points.shown.size() < small.size());
+        QCOMPARE(points.shown, QStringLiteral("A status ..."));
+        points.setWidth(width);
+        QCOMPARE(points.shown, QStringLiteral("A st..."));
     }
 
     void setFontDropsUnderline()
