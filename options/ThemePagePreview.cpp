@@ -29,12 +29,14 @@ QColor skinColour(const QString &skin, const QString &key, const QColor &fallbac
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
-// The skin's own image when its folder has it, else the default skin's.
+// The skin's own image when its folder has it as a regular file, else the default
+// skin's.
 QPixmap skinImage(const QString &skin, const QString &file)
 {
     const QString directory = Settings::skinDirectory(skin);
     QString path = directory + QLatin1Char('/') + file;
-    if (directory.isEmpty() || !QFileInfo::exists(path))
+    // A FIFO or device in a downloaded skin counts as missing.
+    if (directory.isEmpty() || !QFileInfo::exists(path) || BoundedFile::refused(path))
         path = dataPath(QStringLiteral("skins/default/") + file);
     // Skins are folders users install: only regular files of a sane size are read.
     QPixmap image;

@@ -308,17 +308,18 @@ private Q_SLOTS:
         QCOMPARE(sharp.toImage().pixelColor(22, 30), QColor(Qt::green));
     }
 
-    // Only regular files are read: a FIFO in place of an image is left out, with a
-    // warning, instead of blocking the page.
+    // Only regular files are read: a FIFO in place of an image counts as missing (the
+    // default skin's image stands in), with a warning, instead of blocking the page.
     void previewSkipsSpecialFiles()
     {
         SkinFixture skins;
+        SkinFixture::writeFile(skins.path() + QStringLiteral("/skins/default/wallpaper.png"), png(QSize(10, 30), Qt::red));
         const QString folder = skins.addUserSkin(QStringLiteral("odd"), "");
         const QString fifo = folder + QStringLiteral("/wallpaper.png");
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("quillor: se ignora %1: no es un archivo normal").arg(fifo)));
         const QImage picture = ThemePage::preview(QStringLiteral("odd"), 1).toImage();
-        QCOMPARE(picture.pixelColor(66, 40), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(66, 40), QColor(Qt::red));
     }
 
     // The dialog forwards the page's announcement; Cancel restores the skin of opening
