@@ -9,6 +9,7 @@
 // burst. With --smoke only small sizes run.
 
 #include "faketd/FakeChats.h"
+#include "faketd/FakeLargeWorld.h"
 #include "faketd/FakeTelegram.h"
 #include "faketd/FakeWorld.h"
 #include "foundation/Settings.h"
@@ -36,9 +37,8 @@
 
 namespace {
 
-const qint64 firstUser = 100000;
 const qint64 firstNewUser = 900000;
-const int folderCount = 10;
+const int folderCount = FakeLargeWorld::folderCount;
 
 struct Sizes
 {
@@ -64,100 +64,6 @@ public:
     void information(const QString &title, const QString &text) override { warning(title, text); }
 };
 
-const char *const statusTypes[] = {"userStatusOnline", "userStatusOffline", "userStatusRecently",
-                                   "userStatusLastWeek"};
-
-QJsonObject userStatus(QRandomGenerator &random)
-{
-    const char *type = statusTypes[random.bounded(4)];
-    QJsonObject status{{QStringLiteral("@type"), QLatin1String(type)}};
-    if (type == statusTypes[0])
-        status.insert(QStringLiteral("expires"), 1700000000 + random.bounded(100000));
-    else if (type == statusTypes[1])
-        status.insert(QStringLiteral("was_online"), 1700000000 + random.bounded(100000));
-    return status;
-}
-
-QJsonArray position(const QString &list, qint64 order)
-{
-    return QJsonArray{FakeChats::position(list, QString::number(order))};
-}
-
-// An account with `users` users (two in five of them contacts, each with a status),
-// `chats` chats: private chats, basic groups, supergroups and channels, one in ten
-// archived, some muted and unread, and ten folders over them.
-FakeWorld largeWorld(const Sizes &sizes)
-{
-    QRandomGenerator random(4711);
-    FakeWorld world = FakeWorld::defaultWorld();
-    const QJsonObject me = world.me();
-    world.users.clear();
-    world.users.insert(world.myId, me);
-    world.contacts.clear();
-    world.chats.clear();
-    for (int i = 0; i < sizes.users; ++i) {
-        const qint64 id = firstUser + i;
-        const bool contact = i % 5 < 2;
-        QJsonObject user = FakeWorld::user(id, QStringLiteral("User%1").arg(i), QStringLiteral("Family%1").arg(i % 97),
-                                           QStringLiteral("1555%1").arg(id), QStringLiteral("userStatusOffline"),
-                                           contact);
-        user.insert(QStringLiteral("status"), userStatus(random));
-        world.users.insert(id, user);
-        if (contact)
-            world.contacts.append(id);
-    }
-
-    const QJsonObject member = FakeChats::memberStatus(QStringLiteral("chatMemberStatusMember"));
-    QList<qint64> chatIds;
-    qint64 messageId = 1000;
-    for (int i = 0; i < sizes.chats; ++i) {
-        const QString list = i % 10 == 9 ? QStringLiteral("chatListArchive") : QStringLiteral("chatListMain");
-        const QJsonArray positions = position(list, 1000000 + sizes.chats - i);
-        const int unread = random.bounded(3) == 0 ? random.bounded(1, 20) : 0;
-        QJsonObject chat;
-        const int kind = i % 20;
-        if (kind < 10 && i < sizes.users) {
-            const qint64 userId = firstUser + i;
-            chat = FakeChats::privateChat(userId, QStringLiteral("User%1").arg(userId - firstUser), positions, unread);
-        } else if (kind < 14) {
-            const qint64 groupId = 10000 + i;
-            world.basicGroups.insert(groupId, FakeChats::basicGroup(groupId, 3 + i % 40, member));
-            chat = FakeChats::basicGroupChat(groupId, QStringLiteral("Group %1").arg(i), positions, unread);
-        } else {
-            const qint64 supergroupId = 20000 + i;
-            const bool channel = kind >= 17;
-            world.supergroups.insert(supergroupId, FakeChats::supergroup(supergroupId, 50 + i, channel, member));
-            chat = FakeChats::supergroupChat(supergroupId, QStringLiteral("Super %1").arg(i), channel, positions, unread);
-        }
-        if (random.bounded(5) == 0)
-            chat.insert(QStringLiteral("notification_settings"),
-                        QJsonObject{{QStringLiteral("@type"), QStringLiteral("chatNotificationSettings")},
-                                    {QStringLiteral("mute_for"), 536870911}});
-        messageId += random.bounded(1, 50);
-        chat.insert(QStringLiteral("last_message"),
-                    QJsonObject{{QStringLiteral("@type"), QStringLiteral("message")},
-                                {QStringLiteral("id"), messageId},
-                                {QStringLiteral("chat_id"), chat.value(QLatin1String("id"))}});
-        chatIds.append(chat.value(QLatin1String("id")).toInteger());
-        world.chats.append(chat);
-    }
-
-    for (int f = 0; f < folderCount; ++f) {
-        QList<qint64> included;
-        QList<qint64> pinned;
-        QList<qint64> excluded;
-        for (int i = f; i < chatIds.size(); i += folderCount * 2)
-            included.append(chatIds.at(i));
-        for (int i = 0; i < 5 && i < chatIds.size(); ++i)
-            pinned.append(chatIds.at((f * 37 + i * 11) % chatIds.size()));
-        for (int i = 0; i < 20 && i < world.contacts.size(); ++i)
-            excluded.append(world.contacts.at((f * 53 + i * 7) % world.contacts.size()));
-        world.folders.append(qMakePair(f + 2, FakeChats::folder(QStringLiteral("Folder %1").arg(f + 1), included,
-                                                                excluded, pinned, f < 2)));
-    }
-    return world;
-}
-
 QByteArray text(QJsonObject update, int clientId)
 {
     update.insert(QStringLiteral("@client_id"), clientId);
@@ -182,7 +88,7 @@ std::vector<QByteArray> updateStream(const FakeWorld &world, int count, int clie
         if (what < 30) {
             texts.push_back(text(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUserStatus")},
                                              {QStringLiteral("user_id"), userIds.at(random.bounded(int(userIds.size())))},
-                                             {QStringLiteral("status"), userStatus(random)}},
+                                             {QStringLiteral("status"), FakeLargeWorld::randomStatus(random)}},
                                  clientId));
         } else if (what < 40 && !positionsOnly) {
             // A new user writes: TDLib tells of the user, then of the chat.
@@ -195,7 +101,8 @@ std::vector<QByteArray> updateStream(const FakeWorld &world, int count, int clie
             texts.push_back(text(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateNewChat")},
                                              {QStringLiteral("chat"),
                                               FakeChats::privateChat(id, QStringLiteral("New%1").arg(id),
-                                                                     position(QStringLiteral("chatListMain"), 5000000 + id),
+                                                                     QJsonArray{FakeChats::position(QStringLiteral("chatListMain"),
+                                                                                         QString::number(5000000 + id))},
                                                                      1)}},
                                  clientId));
         } else if (what < 65) {
@@ -309,7 +216,7 @@ int main(int argc, char **argv)
     FakeTelegram &fake = FakeTelegram::instance();
     fake.reset();
     fake.setReceiveWaitLimit(50);
-    const FakeWorld world = largeWorld(sizes);
+    const FakeWorld world = FakeLargeWorld::make(sizes.users, sizes.chats);
     fake.setWorld(world);
     Settings::setGroup(QStringLiteral("Settings"));
     Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);

@@ -1,12 +1,74 @@
 #include "contacts/ContactList.h"
 
+#include "chat/ChatWindow.h"
+#include "contacts/NotificationEvents.h"
+#include "foundation/AppFontFamily.h"
+#include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
 
-#include <algorithm>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTimer>
 
-ContactList::ContactList(QWidget *parent) : QWidget(parent)
+namespace {
+qint64 monotonicMilliseconds()
 {
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+QPixmap fixedImage(const char *name)
+{
+    return QPixmap(dataPath(QStringLiteral("skins/default/") + QLatin1String(name)));
+}
+
+void recolour(TextControl &control, const QColor &colour)
+{
+    control.setColor(colour.red(), colour.green(), colour.blue());
+}
+}
+
+ContactList::ContactList(QWidget *parent) : QWidget(parent), loadClock(monotonicMilliseconds)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+
+    rowTemplate.setBorder(true);
+    recolour(rowTemplate, contactColor);
+    rowTemplate.setFont(appFontFamily(), 10, 50);
+    rowTemplate.setFocused(true);
+
+    scrollBar = new QScrollBar(Qt::Vertical, this);
     initValues();
+
+    mailLine.setBorder(true);
+    recolour(mailLine, unreadColor);
+    mailLine.setFont(appFontFamily(), 10, 50);
+    mailLine.setText(tr("No unread messages"));
+    mailLine.setUnderline(true);
+    mailLine.setFocused(true);
+
+    mailImage = fixedImage("mail.png");
+    blockedImage = fixedImage("blocked.png");
+    awayImage = fixedImage("away.png");
+    onlineImage = fixedImage("online.png");
+    offlineImage = fixedImage("offline.png");
+    groupChatImage = fixedImage("zel-upping1.png");
+    arrowUp = fixedImage("arrow-up.png");
+    arrowDown = fixedImage("arrow-down.png");
+
+    connect(scrollBar, &QScrollBar::valueChanged, this, &ContactList::scrollChange);
+    connect(NotificationEvents::instance(), &NotificationEvents::openConversation, this,
+            &ContactList::openConversation);
+
+    setMouseTracking(true);
+    Settings::setGroup(QStringLiteral("Settings"));
+    update();
+    loadSkin();
 }
 
 ContactList::~ContactList()
@@ -14,128 +76,67 @@ ContactList::~ContactList()
     clearAll();
 }
 
-void ContactList::initValues()
+void ContactList::loadSkin()
 {
-    if (!findGroup(999)) {
-        insertGroup(tr("Not Online"), 999);
-        Settings::setGroup(QStringLiteral("Settings"));
-        findGroup(999)->expanded =
-            Settings::readEntry(QStringLiteral("ShowOffline"), QStringLiteral("no")).toLower() == QLatin1String("yes");
-    }
-    if (!findGroup(998))
-        insertGroup(tr("Online"), 998);
-    sortGroups();
-}
+    background = Settings::readEntrySkinColor(QStringLiteral("BackGroundColor"),
+                                              QGuiApplication::palette().color(QPalette::Base));
+    border = Settings::readEntrySkinColor(QStringLiteral("BorderColor"), QStringLiteral("1,72,178"));
+    wallpaper = QPixmap(Settings::readEntrySkinFile(QStringLiteral("wallpaper.png")));
+    arrowUp = QPixmap(Settings::readEntrySkinFile(QStringLiteral("arrow-up.png")));
+    arrowDown = QPixmap(Settings::readEntrySkinFile(QStringLiteral("arrow-down.png")));
+    contactColor = Settings::readEntrySkinTextColor(QStringLiteral("ContactTextColor"), QColor(0, 0, 0), background);
+    groupColor = Settings::readEntrySkinTextColor(QStringLiteral("GroupTextColor"), QColor(10, 36, 106), background);
+    unreadColor = Settings::readEntrySkinTextColor(QStringLiteral("UnreadTextColor"), QColor(0, 0, 128), background);
 
-void ContactList::clearAll()
-{
-    groups.clear();
+    for (const auto &user : users)
+        if (user->chat)
+            user->chat->loadSkin();
+
+    recolour(mailLine, unreadColor);
+    recolour(rowTemplate, contactColor);
+    for (const auto &group : groups) {
+        recolour(group->header, groupColor);
+        for (const auto &link : group->members)
+            recolour(link->control, contactColor);
+    }
     update();
 }
 
-void ContactList::sortGroups()
+void ContactList::loadLanguage()
 {
-    auto rank = [](unsigned id) {
-        switch (id) {
-        case 0: return 1;
-        case 997: return 2;
-        case 996: return 3;
-        case 995: return 4;
-        case 994: return 5;
-        case 998: return 6;
-        case 999: return 7;
-        default: return 0;
-        }
-    };
-    std::stable_sort(groups.begin(), groups.end(), [&](const auto &a, const auto &b) {
-        const int ra = rank(a->id);
-        const int rb = rank(b->id);
-        if (ra != rb)
-            return ra < rb;
-        if (ra == 0)
-            return QString::compare(a->name.toUpper(), b->name.toUpper()) < 0;
-        return false;
-    });
-}
-
-void ContactList::sortUsers()
-{
+    setTextMail(int(unreadTotal));
+    for (const auto &group : groups) {
+        if (group->id != 998 && group->id != 999)
+            continue;
+        group->name = group->id == 998 ? tr("Online") : tr("Not Online");
+        group->header.setText(group->shownCount > 0
+                                  ? group->name + QStringLiteral(" (%1)").arg(group->shownCount)
+                                  : group->name);
+    }
+    for (const auto &group : groups)
+        for (const auto &link : group->members)
+            link->control.setText(setTextUser(link->user));
+    update();
 }
 
 void ContactList::setNotify(bool on)
 {
     notify = on;
-}
-
-void ContactList::loadSkin()
-{
+    if (on) {
+        loadStarted = loadClock();
+        QTimer::singleShot(5100, Qt::CoarseTimer, this, [this]() { update(); });
+    }
     update();
 }
 
 void ContactList::activate(bool on)
 {
-    active = on;
+    focusedLook = on;
+    mailLine.setFocused(on);
+    for (const auto &group : groups) {
+        group->header.setFocused(on);
+        for (const auto &link : group->members)
+            link->control.setFocused(on);
+    }
     update();
 }
-
-void ContactList::chooseContact()
-{
-}
-
-ContactList::Group *ContactList::findGroup(unsigned id) const
-{
-    for (const auto &g : groups)
-        if (g->id == id)
-            return g.get();
-    return nullptr;
-}
-
-void ContactList::scrollChange(int) {}
-
-void ContactList::insertGroup(QString name, uint id)
-{
-    auto group = std::make_unique<Group>();
-    group->name = name;
-    group->id = id;
-    groups.insert(groups.begin(), std::move(group));
-}
-
-void ContactList::newUser(QString, QString, uint, uint) {}
-void ContactList::changeStateUser(QString, uint, QString) {}
-void ContactList::onAction(int) {}
-void ContactList::remStateUser(QString, uint) {}
-void ContactList::addStateUser(QString, QString, uint) {}
-
-void ContactList::loadLanguage()
-{
-    if (Group *g = findGroup(998))
-        g->name = tr("Online");
-    if (Group *g = findGroup(999))
-        g->name = tr("Not Online");
-    update();
-}
-
-void ContactList::newMessage(QString, QString, QString, QString, bool, qint64, qint64, bool, QJsonObject) {}
-void ContactList::olderHistory(QString, QJsonArray) {}
-void ContactList::telegramGroup(QString, QString) {}
-void ContactList::setChannel(QString, bool) {}
-void ContactList::groupUnread(QString, uint) {}
-void ContactList::setReadOnly(QString, bool) {}
-void ContactList::history(QString, QJsonArray) {}
-void ContactList::draftChanged(QString, QString) {}
-void ContactList::bioChanged(QString, QString) {}
-void ContactList::commandsChanged(QString, QJsonArray) {}
-void ContactList::membersChanged(QString, int, bool) {}
-void ContactList::lastSeenChanged(QString, QJsonObject) {}
-void ContactList::onlineMembersChanged(QString, int) {}
-void ContactList::deleteOptions(QString, qint64, bool, bool) {}
-void ContactList::regroup(QJsonArray, QJsonObject) {}
-void ContactList::unreadChanged(uint, QString, QString) {}
-void ContactList::typing(QString, QString, bool) {}
-void ContactList::openConversation(QString) {}
-void ContactList::messageFailed(QString, QString) {}
-void ContactList::messageEdited(QString, qint64, QString) {}
-void ContactList::messagesDeleted(QString, QJsonArray) {}
-void ContactList::messageIdChanged(QString, qint64, qint64) {}
-void ContactList::closeChat(QString) {}
-void ContactList::fileReady(int, QString) {}

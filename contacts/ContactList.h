@@ -1,35 +1,90 @@
 #pragma once
 
+#include "richtext/TextControl.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-// The contact list below the own-status header: groups of contacts and chats, and
-// the hub between the conversation windows and the Telegram connection.
+class ChatWindow;
+class QMenu;
+class QScrollBar;
+
+// The contact list below the own-status header: the unread line, the group chats,
+// channels and other chats, and the contacts split into Online and Not Online. It
+// paints everything itself and is also the hub between the conversation windows and
+// the Telegram connection.
 //
-// This is the list's outer shape: its complete Qt interface, through which the
-// central view wires it to the connection, and the signed-out reset of its groups.
-// Rows, painting, conversation windows and alerts come with the list itself.
+// Sources by concern: ContactList.cpp (construction, skin, language),
+// ContactListModel.cpp (records, rows and the connection's slots), ContactListOrder.cpp
+// (group and member order, header counts), ContactListPaint.cpp, ContactListInput.cpp,
+// ContactListHub.cpp (conversation windows and relays), ContactListMenu.cpp.
 class ContactList : public QWidget
 {
     Q_OBJECT
 public:
+    struct UserLink;
+
+    // One record per chat id the connection announced.
+    struct User
+    {
+        QString mail; // the chat id; group chats and channels begin with "-"
+        QString name;
+        ChatWindow *chat = nullptr; // the open conversation window, owned
+        bool blocked = false;
+        bool inList = false;
+        bool groupChat = false;
+        bool readOnly = false;
+        bool isChannel = false;
+        unsigned groupUnread = 0;
+        unsigned status = 2; // 0 online, 1 away, 2 offline
+        // Every row of this user in every group, so that a change of this user
+        // touches its own rows only.
+        std::vector<UserLink *> links;
+    };
+
+    // One row of one user in one group.
+    struct UserLink
+    {
+        TextControl control;
+        User *user = nullptr;
+    };
+
     struct Group
     {
+        TextControl header;
         QString name;
-        unsigned id = 0;
         bool expanded = true;
+        int shownCount = 0;
+        unsigned id = 0;
+        std::vector<std::unique_ptr<UserLink>> members;
+    };
+
+    // One laid-out line of the last paint: the unread line (entry 0), a group header
+    // (group set) or a user row (link set).
+    struct Row
+    {
+        TextControl *item = nullptr;
+        Group *group = nullptr;
+        UserLink *link = nullptr;
     };
 
     explicit ContactList(QWidget *parent = nullptr);
     ~ContactList() override;
 
     // Reset for the signed-out state. clearAll empties the model; initValues makes
-    // the Online and Not Online groups. Both may run any number of times in a row.
+    // the Online and Not Online groups on an empty model.
     void initValues();
     void clearAll();
     void sortGroups();
@@ -40,8 +95,17 @@ public:
     void activate(bool on);
     void chooseContact();
 
+    User *findUser(const QString &mail) const;
     Group *findGroup(unsigned id) const;
     int groupCount() const { return int(groups.size()); }
+    void collapse(Group *group, bool expanded);
+    void setTextMail(int total);
+    void scheduleSort();
+
+    // The conversation hub and the context menu.
+    ChatWindow *createChat(User *user);
+    ChatWindow *openChat(User *user);
+    void showMenu(User *user, int x, int y);
 
 Q_SIGNALS:
     void block(QString, QString);
@@ -103,8 +167,94 @@ public Q_SLOTS:
     void closeChat(QString mail);
     void fileReady(int fileId, QString path);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    friend class ContactListProbe;
+
+    // Model.
+    void addToGroup(User *user, Group *group);
+    void refreshNameUser(User *user);
+    QString setTextUser(const User *user) const;
+    void sortUsersGroups(Group *group);
+    static bool swapUsers(const UserLink *a, const UserLink *b);
+    // Drops the selection (its item loses the selected look) and the rows of the
+    // last paint; run before rows are destroyed.
+    void forgetRows();
+    void setUpHeader(Group *group) const;
+    // Groups whose rows the list draws: 994 to 999.
+    static bool isDrawn(unsigned groupId);
+
+    // View.
+    void updateScroll();
+    void resetScroll();
+    void paintOnlineList(QPainter *p);
+    void paintHeader(QPainter *p, Group *group, int &y);
+    void paintRow(QPainter *p, UserLink *link, int &y);
+    QPixmap *userIcon(User *user);
+    void paintEmptyHint(QPainter *p);
+    void paintCorners(QPainter *p);
+    int rowAt(int y) const;
+    int selectedRow() const;
+    void selectRow(int i);
+    void ensureVisible(int i);
+    void activateRow(int i);
+    bool loading() const;
+    QString emptyHintText() const;
+    int scrollBarWidth() const;
+    void setHand(bool hand);
+
+    // Model state.
+    std::vector<std::unique_ptr<User>> users;
+    QHash<QString, User *> usersById;
     std::vector<std::unique_ptr<Group>> groups;
+    bool sortPending = false;
+    unsigned unreadTotal = 0;
+    QString unreadMail;
+    QString unreadName;
+    TextControl *selected = nullptr;
     bool notify = false;
-    bool active = false;
+    // A new row starts as a copy of this one: font, colour, padding and look set.
+    TextControl rowTemplate;
+
+    // View state.
+    TextControl mailLine;
+    QColor background;
+    QColor border;
+    QColor contactColor = QColor(0, 0, 0);
+    QColor groupColor = QColor(10, 36, 106);
+    QColor unreadColor = QColor(0, 0, 128);
+    QPixmap mailImage;
+    QPixmap blockedImage;
+    QPixmap awayImage;
+    QPixmap onlineImage;
+    QPixmap offlineImage;
+    QPixmap groupChatImage;
+    QPixmap arrowUp;
+    QPixmap arrowDown;
+    QPixmap wallpaper;
+    std::vector<Row> rows;
+    int firstRow = 0;
+    int rowCount = 0;
+    int pageRows = 0;
+    bool scrollBarHidden = true;
+    int wheelRest = 0;
+    bool focusedLook = false;
+    bool handCursor = false;
+    // Milliseconds of the load clock at the last setNotify(true); -1 before.
+    qint64 loadStarted = -1;
+    std::function<qint64()> loadClock;
+    QRect hintLinkRect;
+    QScrollBar *scrollBar = nullptr;
+
+    // Context menu.
+    QPointer<QMenu> menu;
+    User *menuUser = nullptr;
 };

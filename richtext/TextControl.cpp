@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -53,13 +54,20 @@ int TextControl::textWidth() const
     return m_width - m_padLeft - m_padRight;
 }
 
-void TextControl::elideText()
+void TextControl::elideText() const
 {
     const int available = textWidth();
     if (available == m_elidedFor)
         return;
     m_elidedFor = available;
-    m_elided = Emoticons::elide(m_metrics, m_markup, available);
+    // The whole width is known: a text that fits needs no measuring.
+    m_elided = m_naturalWidth <= available ? m_markup : Emoticons::elide(m_metrics, m_markup, available);
+}
+
+const QString &TextControl::shownText() const
+{
+    elideText();
+    return m_elided;
 }
 
 void TextControl::setText(const QString &text)
@@ -68,8 +76,7 @@ void TextControl::setText(const QString &text)
         return;
     m_text = text;
     refreshMarkup();
-    m_elidedFor = -1;
-    elideText();
+    m_elidedFor = std::numeric_limits<int>::min();
 }
 
 void TextControl::setFont(const QString &family, int pointSize, int weight)
@@ -79,7 +86,7 @@ void TextControl::setFont(const QString &family, int pointSize, int weight)
     m_weight = weight;
     m_metrics = QFontMetrics(itemFont(family, pointSize, weight));
     refreshMarkup();
-    m_elidedFor = -1;
+    m_elidedFor = std::numeric_limits<int>::min();
 }
 
 void TextControl::setColor(int red, int green, int blue)
@@ -94,7 +101,6 @@ void TextControl::setGeometry(int x, int y, int maxWidth)
     m_width = std::min(maxWidth, m_padLeft + m_padRight + m_naturalWidth + m_padExtra);
     m_x = x;
     m_y = y;
-    elideText();
 }
 
 void TextControl::setWidth(int width)
@@ -139,6 +145,7 @@ void TextControl::setUnderline(bool underline)
 
 void TextControl::paint(QPainter *painter) const
 {
+    elideText();
     const int h = height();
     if (m_selected)
         painter->fillRect(m_x, m_y, m_width, h,

@@ -20,8 +20,10 @@ public:
     void setBorder(bool on);
     // Emojis to marks and the full width of the text again.
     void refreshMarkup();
-    // Cuts the text again when the text width changed since the last cut.
-    void elideText();
+    // Cuts the text again when the text width changed since the last cut. Painting
+    // does it by itself: placing or re-texting an item that is never painted costs
+    // no measuring of cut forms.
+    void elideText() const;
 
     // A changed text is measured and cut at once for the current width.
     void setText(const QString &text);
@@ -37,6 +39,9 @@ public:
     int height() const;
     int y() const;
     int width() const;
+    const QString &text() const { return m_text; }
+    // The text as painted at the current width: marks for emojis, cut with "...".
+    const QString &shownText() const;
 
     void setFocused(bool focused);
     void setSelected(bool selected);
@@ -56,7 +61,7 @@ private:
     int m_padRight = 0;
     int m_padTop = 0;
     int m_padBottom = 0;
-    int m_elidedFor = 0;
+    mutable int m_elidedFor = 0;
     QString m_markup;
     int m_naturalWidth = 0;
     int m_x = 0;
@@ -71,7 +76,7 @@ private:
     bool m_active = false;
     bool m_underline = false;
     QString m_text;
-    QString m_elided;
+    mutable QString m_elided;
     QString m_family;
     QFontMetrics m_metrics;
 };

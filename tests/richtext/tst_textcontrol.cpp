@@ -367,8 +367,8 @@ private Q_SLOTS:
         QCOMPARE(render(control), wanted);
     }
 
-    // The same text again does nothing, even after a font change; the next
-    // setGeometry cuts the text for the new font.
+    // The same text again does nothing, even after a font change: the item keeps its
+    // width until the next setGeometry, and painting cuts the text for the new font.
     void sameTextDoesNotReElide()
     {
         const QString text = QStringLiteral("Somebody with a long name");
@@ -385,6 +385,7 @@ private Q_SLOTS:
 
         control.setFont(family, 14, 50);
         control.setText(text);
+        QCOMPARE(control.width(), width);
         Look look;
         look.width = control.width();
         look.height = control.height();
@@ -392,7 +393,8 @@ private Q_SLOTS:
         look.font = plainFont(14);
         look.textX = 1;
         look.baseline = large.ascent();
-        look.pieces = QStringList{QStringLiteral("Somebody w...")};
+        // Painting cuts the text for the new font, in the width the item keeps.
+        look.pieces = QStringList{QStringLiteral("Some...")};
         QCOMPARE(render(control), expected(look));
 
         control.setGeometry(0, 0, width);

@@ -1,0 +1,217 @@
+#include "contacts/ContactList.h"
+
+#include "foundation/AppFontFamily.h"
+#include "foundation/CornerShade.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+int ContactList::scrollBarWidth() const
+{
+    return scrollBar->width();
+}
+
+void ContactList::paintEvent(QPaintEvent *)
+{
+    if (sortPending) {
+        sortPending = false;
+        sortUsers();
+    }
+    const int w = width();
+    const int h = height();
+    const int sbw = scrollBarWidth();
+    const int sbOff = scrollBarHidden ? 0 : -sbw;
+
+    QPainter p(this);
+    p.fillRect(rect(), background);
+    if (!wallpaper.isNull())
+        p.drawPixmap(w - wallpaper.width() + sbOff, h - wallpaper.height(), wallpaper);
+
+    rows.clear();
+    const int lineHeight = mailLine.height();
+    mailLine.setGeometry(26, -firstRow * lineHeight, w - sbw - 28);
+    mailLine.paint(&p);
+    mailLine.paintIcon(&p, &mailImage);
+    rows.push_back(Row{&mailLine, nullptr, nullptr});
+    rowCount = 1;
+    pageRows = h / lineHeight;
+
+    paintOnlineList(&p);
+
+    hintLinkRect = QRect();
+    if (rows.size() == 1)
+        paintEmptyHint(&p);
+
+    const QString version = QCoreApplication::applicationVersion();
+    if (!version.isEmpty()) {
+        QColor pen = contactColor;
+        pen.setAlphaF(0.45f);
+        p.setPen(pen);
+        p.setFont(QFont(appFontFamily(), 8, QFont::Normal));
+        p.drawText(QRect(0, 0, w - 4 + sbOff, h - 3), Qt::AlignRight | Qt::AlignBottom,
+                   QLatin1Char('v') + version);
+    }
+
+    paintCorners(&p);
+    p.end();
+    updateScroll();
+}
+
+void ContactList::paintOnlineList(QPainter *p)
+{
+    int y = mailLine.height() - firstRow * mailLine.height();
+    for (const auto &group : groups) {
+        if (group->id < 994 || group->id > 997 || group->members.empty())
+            continue;
+        paintHeader(p, group.get(), y);
+        if (group->expanded)
+            for (const auto &link : group->members)
+                paintRow(p, link.get(), y);
+    }
+
+    // Online and Not Online share the members of 998, online ones first.
+    Group *online = findGroup(998);
+    if (!online)
+        return;
+    Group *offline = findGroup(999);
+    Group *previous = nullptr;
+    for (const auto &link : online->members) {
+        Group *target = offline && link->user->status == 2 ? offline : online;
+        if (target != previous) {
+            paintHeader(p, target, y);
+            previous = target;
+        }
+        if (target->expanded)
+            paintRow(p, link.get(), y);
+    }
+}
+
+void ContactList::paintHeader(QPainter *p, Group *group, int &y)
+{
+    TextControl &header = group->header;
+    header.setGeometry(26, y, width() - scrollBarWidth() - 28);
+    if (y >= 0 && y <= height()) {
+        header.paint(p);
+        header.paintIcon(p, group->expanded ? &arrowUp : &arrowDown);
+    }
+    rows.push_back(Row{&header, group, nullptr});
+    ++rowCount;
+    y += header.height();
+}
+
+void ContactList::paintRow(QPainter *p, UserLink *link, int &y)
+{
+    TextControl &control = link->control;
+    control.setGeometry(48, y, width() - scrollBarWidth() - 50);
+    if (y >= 0 && y <= height()) {
+        control.paint(p);
+        control.paintIcon(p, userIcon(link->user));
+    }
+    rows.push_back(Row{&control, nullptr, link});
+    ++rowCount;
+    y += control.height();
+}
+
+QPixmap *ContactList::userIcon(User *user)
+{
+    if (user->blocked)
+        return &blockedImage;
+    if (user->groupChat)
+        return &groupChatImage;
+    switch (user->status) {
+    case 0: return &onlineImage;
+    case 1: return &awayImage;
+    default: return &offlineImage;
+    }
+}
+
+bool ContactList::loading() const
+{
+    return loadStarted >= 0 && loadClock() - loadStarted < 5000;
+}
+
+QString ContactList::emptyHintText() const
+{
+    if (loading())
+        return tr("Loading contacts...");
+    return tr("You have no contacts or conversations yet.\n\n"
+              "Add a contact with Add a Contact... in the Contacts menu, or write to someone from Telegram.");
+}
+
+void ContactList::paintEmptyHint(QPainter *p)
+{
+    const int lineHeight = mailLine.height();
+    const int bottom = std::max(height() - wallpaper.height(), 6 * lineHeight) - 1;
+    const QRect area(QPoint(24, 2 * lineHeight), QPoint(width() - 25, bottom));
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QString text = emptyHintText();
+    QColor pen = contactColor;
+    pen.setAlphaF(0.6f);
+    p->setPen(pen);
+    p->setFont(QFont(appFontFamily(), 10, QFont::Normal));
+    p->drawText(area, flags, text);
+    if (!loading())
+        hintLinkRect = p->boundingRect(area, flags, text);
+}
+
+void ContactList::paintCorners(QPainter *p)
+{
+    const int W = width() - 1;
+    const int B = height() - 1;
+    // Left-corner pixels of each shade level, lightest first, then the border's; the
+    // right corner mirrors them.
+    const QList<QPoint> levels[] = {
+        {{0, B - 4}, {4, B}}, {{0, B - 3}, {3, B}}, {{1, B - 1}}, {{0, B - 2}, {2, B}}, {{0, B}, {1, B}, {0, B - 1}},
+    };
+    for (int level = 1; level <= 5; ++level) {
+        p->setPen(level <= 4 ? CornerShade::of(level, border, background) : border);
+        for (const QPoint &pixel : levels[level - 1]) {
+            p->drawPoint(pixel);
+            p->drawPoint(W - pixel.x(), pixel.y());
+        }
+    }
+}
+
+void ContactList::resetScroll()
+{
+    scrollBar->setMaximum(0);
+    scrollBar->setValue(0);
+    const int sbw = scrollBar->sizeHint().width();
+    scrollBar->setGeometry(width() - sbw, 0, sbw, height() - 5);
+    scrollBar->hide();
+    scrollBarHidden = true;
+    firstRow = 0;
+    rowCount = 0;
+}
+
+void ContactList::updateScroll()
+{
+    if (pageRows < rowCount) {
+        if (scrollBarHidden) {
+            scrollBar->show();
+            scrollBarHidden = false;
+            update();
+        }
+    } else if (!scrollBarHidden) {
+        scrollBar->hide();
+        scrollBarHidden = true;
+        scrollBar->setMaximum(0);
+        firstRow = 0;
+        scrollBar->setValue(0);
+        update();
+    }
+    if (!scrollBarHidden) {
+        scrollBar->setMaximum(rowCount - pageRows);
+        const int sbw = scrollBar->sizeHint().width();
+        scrollBar->setGeometry(width() - sbw, 0, sbw, height() - 5);
+    }
+}
+
+void ContactList::scrollChange(int value)
+{
+    firstRow = value;
+    update();
+}
