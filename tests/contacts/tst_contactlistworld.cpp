@@ -1,0 +1,151 @@
+#include "support/TestMain.h"
+
+#include "ContactListProbe.h"
+#include "contacts/Notification.h"
+#include "faketd/FakeChats.h"
+#include "faketd/FakeLargeWorld.h"
+#include "foundation/DataDirectory.h"
+#include "mainwindow/MainView.h"
+#include "mainwindow/TestSettings.h"
+#include "telegram/SignInFixture.h"
+
+// The list on a real central view signed in to the fake Telegram.
+class TestContactListWorld : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Signs the view in and waits until the list shows the folders' publication.
+    static bool signIn(SignInFixture &fixture, MainView &view)
+    {
+        view.resize(300, 700);
+        view.show();
+        fixture.prompter.answer(fixture.fake.world().code);
+        view.connectToTelegram();
+        return QTest::qWaitFor([&]() { return view.isSignedIn() && view.contactList->findGroup(1002); }, 20000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setDataDirectory(TestEnvironment::sourceDir() + QStringLiteral("/data"));
+        TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
+    }
+
+    void cleanup()
+    {
+        Notification::closeAll();
+        TestSettings::put(QStringLiteral("ShowArchived"), QStringLiteral("no"));
+        TestSettings::put(QStringLiteral("ShowOffline"), QStringLiteral("no"));
+    }
+
+    void richWorld_data()
+    {
+        QTest::addColumn<QString>("showArchived");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QList<unsigned>>("order");
+        const QStringList top{"9 unread messages", "Group chats (4)", "Family (4)",      "Old class",
+                              "Quiet corner",      "Weekend plans (7)", "Other chats (3)", "Deleted account",
+                              "Dev Other (3)",     "Helper Bot",        "Channels (2)",    "Daily News (10)",
+                              "My Channel"};
+        const QStringList contacts{"Online (2)", "Ben Example", "Eve Recent", "Not Online (3)"};
+        QTest::newRow("archive hidden") << "no" << top + contacts
+                                        << QList<unsigned>{1003, 1002, 0, 997, 996, 995, 998, 999};
+        QTest::newRow("archive shown")
+            << "yes" << top + QStringList{"Archived chats (2)", "Archived News (5)", "Hana Archive (2)"} + contacts
+            << QList<unsigned>{1003, 1002, 0, 997, 996, 995, 994, 998, 999};
+    }
+
+    void richWorld()
+    {
+        QFETCH(QString, showArchived);
+        QFETCH(QStringList, rows);
+        QFETCH(QList<unsigned>, order);
+        TestSettings::put(QStringLiteral("ShowArchived"), showArchived);
+        SignInFixture fixture(FakeChats::richWorld());
+        MainView view;
+        QVERIFY(signIn(fixture, view));
+        ContactListProbe probe(*view.contactList);
+        probe.paint();
+        QCOMPARE(probe.rowTexts(), rows);
+        QCOMPARE(probe.groupOrder(), order);
+
+        // A contact comes online: an alert at once, its row moves at the next paint.
+        const int online = int(rows.indexOf(QStringLiteral("Online (2)")));
+        view.contactList->collapse(view.contactList->findGroup(999), true);
+        probe.paint();
+        QCOMPARE(probe.rowTexts().mid(online),
+                 (QStringList{"Online (2)", "Ben Example", "Eve Recent", "Not Online (3)", "15550106", "Cleo Sample",
+                              "Finn (Blocked)"}));
+        fixture.fake.push(fixture.fake.lastClientId(), FakeChats::statusUpdate(1002, QStringLiteral("userStatusOnline")));
+        QTRY_COMPARE(Notification::openAlerts().size(), 1);
+        QCOMPARE(Notification::openAlerts().first()->text(), QStringLiteral("Cleo Sample\nhas just signed in."));
+        probe.paint();
+        QCOMPARE(probe.rowTexts().mid(online),
+                 (QStringList{"Online (3)", "Ben Example", "Cleo Sample", "Eve Recent", "Not Online (2)", "15550106",
+                              "Finn (Blocked)"}));
+
+        // Signing out empties the list.
+        view.closeSession();
+        probe.paint();
+        QCOMPARE(probe.rowTexts(), QStringList{"No unread messages"});
+    }
+
+    // Five thousand users and chats with ten folders: every drawn group holds exactly
+    // its chats, and every row is known to its user.
+    void largeWorld()
+    {
+        TestSettings::put(QStringLiteral("ShowArchived"), QStringLiteral("yes"));
+        TestSettings::put(QStringLiteral("ShowOffline"), QStringLiteral("yes"));
+        const int size = 5000;
+        SignInFixture fixture(FakeLargeWorld::make(size, size));
+        MainView view;
+        QVERIFY(signIn(fixture, view));
+        QVERIFY(QTest::qWaitFor([&]() { return view.contactList->findGroup(1011); }, 20000));
+        ContactListProbe probe(*view.contactList);
+
+        // What the world holds, counted from its recipe: chat i is private with user i
+        // for i % 20 < 10, a basic group for 10..13, a supergroup for 14..16 and a
+        // channel for 17..19; one in ten is archived; two users in five are contacts.
+        int groups = 0, others = 0, channels = 0, archived = 0;
+        for (int i = 0; i < size; ++i) {
+            const int kind = i % 20;
+            const bool contact = kind < 10 && i % 5 < 2;
+            if (contact)
+                continue;
+            if (i % 10 == 9)
+                ++archived;
+            else if (kind < 10)
+                ++others;
+            else if (kind < 17)
+                ++groups;
+            else
+                ++channels;
+        }
+        QCOMPARE(probe.members(997).size(), groups);
+        QCOMPARE(probe.members(996).size(), others);
+        QCOMPARE(probe.members(995).size(), channels);
+        QCOMPARE(probe.members(994).size(), archived);
+        QCOMPARE(probe.members(998).size(), size * 2 / 5);
+        QCOMPARE(probe.headerText(997), QStringLiteral("Group chats (%1)").arg(groups));
+        QCOMPARE(probe.headerText(994), QStringLiteral("Archived chats (%1)").arg(archived));
+        QCOMPARE(probe.shownCount(998) + probe.shownCount(999), size * 2 / 5);
+        // Folders and Contacts build no rows.
+        for (unsigned folder = 1002; folder <= 1011; ++folder)
+            QVERIFY(probe.members(folder).isEmpty());
+        QVERIFY(probe.members(0).isEmpty());
+
+        probe.paint();
+        for (const ContactList::Row &row : probe.rows()) {
+            if (!row.link)
+                continue;
+            const auto &links = row.link->user->links;
+            QVERIFY(std::find(links.begin(), links.end(), row.link) != links.end());
+        }
+        // Every row is laid out: the unread line, four chat groups, Online and Not Online.
+        QCOMPARE(probe.rowCount(), 1 + 4 + groups + others + channels + archived + 2 + size * 2 / 5);
+    }
+};
+
+QUILLOR_TEST_MAIN(TestContactListWorld)
+#include "tst_contactlistworld.moc"
