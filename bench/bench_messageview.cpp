@@ -7,6 +7,7 @@
 // With --smoke only small sizes run; --sizes=N,M,... chooses the
 // conversation sizes and --no-memory skips the memory figures.
 
+#include "BenchSupport.h"
 #include "richtext/Emoticons.h"
 #include "richtext/MessageView.h"
 #include "richtext/TextPoints.h"
@@ -349,17 +350,6 @@ QTextBrowser *besideBrowser(QWidget *host, const QPixmap &image)
 
 // ---- measuring
 
-double milliseconds(qint64 nanoseconds)
-{
-    return nanoseconds / 1e6;
-}
-
-size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // A kilobyte figure of /proc/self/status, by its six-character field name.
 long statusKb(const char *field)
 {
@@ -381,21 +371,6 @@ long peakResidentKb()
 long residentKb()
 {
     return statusKb("VmRSS:");
-}
-
-// Median time of 30 renders of widget into image, after one unmeasured render.
-double medianRenderMs(QWidget &widget, QImage &image)
-{
-    widget.render(&image);
-    std::vector<double> times;
-    for (int i = 0; i < 30; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        widget.render(&image);
-        times.push_back(milliseconds(timer.nsecsElapsed()));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 void report(const char *what, double ours, double theirs, const char *unit)
@@ -439,18 +414,12 @@ public:
     bool inside = false;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double paintOneView(MessageView &view)
 {
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     view.setScrollValue(view.lineCount() / 2);
-    return medianRenderMs(view, image);
+    return Bench::medianRenderMs(view, image);
 }
 
 double paintOneBrowser(QTextBrowser &browser)
@@ -460,7 +429,7 @@ double paintOneBrowser(QTextBrowser &browser)
     image.setDevicePixelRatio(1);
     QScrollBar *bar = browser.verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
-    return medianRenderMs(browser, image);
+    return Bench::medianRenderMs(browser, image);
 }
 
 // Scrolling figures: milliseconds per 1000 pixels scrolled (median of the
@@ -505,14 +474,14 @@ Scrolling scrollView(MessageView &view)
             QCoreApplication::processEvents();
             ++steps;
         }
-        times.push_back(milliseconds(timer.nsecsElapsed()));
-        paintTimes.push_back(milliseconds(counter->paintNs));
+        times.push_back(Bench::milliseconds(timer.nsecsElapsed()));
+        paintTimes.push_back(Bench::milliseconds(counter->paintNs));
         result.distance = MessageViewProbe::rowTop(view, row) - MessageViewProbe::rowTop(view, start);
         result.steps = steps;
         result.paintedShare = double(counter->area) / (double(view.width()) * view.height() * std::max(steps, 1));
     }
-    result.msPer1000 = median(times) * 1000.0 / std::max(result.distance, 1);
-    result.paintMsPer1000 = median(paintTimes) * 1000.0 / std::max(result.distance, 1);
+    result.msPer1000 = Bench::median(times) * 1000.0 / std::max(result.distance, 1);
+    result.paintMsPer1000 = Bench::median(paintTimes) * 1000.0 / std::max(result.distance, 1);
     delete counter;
     return result;
 }
@@ -540,15 +509,15 @@ Scrolling scrollBrowser(QTextBrowser &browser, int distance, int steps)
             bar->setValue(start + int(qint64(distance) * k / steps));
             QCoreApplication::processEvents();
         }
-        times.push_back(milliseconds(timer.nsecsElapsed()));
-        paintTimes.push_back(milliseconds(counter->paintNs));
+        times.push_back(Bench::milliseconds(timer.nsecsElapsed()));
+        paintTimes.push_back(Bench::milliseconds(counter->paintNs));
         result.paintedShare = double(counter->area)
                               / (double(browser.viewport()->width()) * browser.viewport()->height() * std::max(steps, 1));
     }
     result.distance = bar->value() - start;
     result.steps = steps;
-    result.msPer1000 = median(times) * 1000.0 / std::max(result.distance, 1);
-    result.paintMsPer1000 = median(paintTimes) * 1000.0 / std::max(result.distance, 1);
+    result.msPer1000 = Bench::median(times) * 1000.0 / std::max(result.distance, 1);
+    result.paintMsPer1000 = Bench::median(paintTimes) * 1000.0 / std::max(result.distance, 1);
     delete counter;
     return result;
 }
@@ -559,10 +528,10 @@ template <typename Fill>
 void printGrowth(Fill fill)
 {
     malloc_trim(0);
-    const size_t heap = heapInUse();
+    const size_t heap = Bench::heapInUse();
     const long rss = residentKb();
     fill();
-    const size_t used = heapInUse() - heap;
+    const size_t used = Bench::heapInUse() - heap;
     std::printf("%zu %ld\n", used, peakResidentKb() - rss);
 }
 
@@ -672,9 +641,9 @@ double layOutLineMs(const QString &text)
         timer.start();
         view->insertText(text, 1, true, QString());
         view->resize(NarrowWidth, ViewHeight);
-        times.push_back(milliseconds(timer.nsecsElapsed()));
+        times.push_back(Bench::milliseconds(timer.nsecsElapsed()));
     }
-    return median(times);
+    return Bench::median(times);
 }
 
 // Median of three: a text item shortened to 200 pixels.
@@ -687,9 +656,9 @@ double elideMs(const QString &text)
         timer.start();
         points.setText(text);
         points.setWidth(200);
-        times.push_back(milliseconds(timer.nsecsElapsed()));
+        times.push_back(Bench::milliseconds(timer.nsecsElapsed()));
     }
-    return median(times);
+    return Bench::median(times);
 }
 
 void reportGrowth(const QString &what, int small, int big, double smallMs, double bigMs)
@@ -807,18 +776,18 @@ void tables(bool smoke, bool memory, bool *ok)
         QElapsedTimer timer;
         timer.start();
         fillTables(*view, count);
-        const double oursFill = milliseconds(timer.nsecsElapsed());
+        const double oursFill = Bench::milliseconds(timer.nsecsElapsed());
         timer.restart();
         fillTableBrowser(*browser, count);
         report(qPrintable(QStringLiteral("append %1 tables of %2 rows").arg(count).arg(TableRows)), oursFill,
-               milliseconds(timer.nsecsElapsed()), "ms");
+               Bench::milliseconds(timer.nsecsElapsed()), "ms");
         timer.restart();
         scrollThroughView(*view);
-        const double oursScroll = milliseconds(timer.nsecsElapsed());
+        const double oursScroll = Bench::milliseconds(timer.nsecsElapsed());
         timer.restart();
         scrollThroughBrowser(*browser);
         report(qPrintable(QStringLiteral("scroll through %1 tables, a page at a time").arg(count)), oursScroll,
-               milliseconds(timer.nsecsElapsed()), "ms");
+               Bench::milliseconds(timer.nsecsElapsed()), "ms");
     }
     if (!memory)
         return;
@@ -898,10 +867,10 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         fillView(*view, messages, image);
-        const double ours = milliseconds(timer.nsecsElapsed());
+        const double ours = Bench::milliseconds(timer.nsecsElapsed());
         timer.restart();
         fillBrowser(*browser, html);
-        const double theirs = milliseconds(timer.nsecsElapsed());
+        const double theirs = Bench::milliseconds(timer.nsecsElapsed());
         report(qPrintable(QStringLiteral("append %1 messages until laid out").arg(count)), ours, theirs, "ms");
         ok = ok && view->lineCount() > count;
 
@@ -909,11 +878,11 @@ int main(int argc, char **argv)
             auto relayout = [&](int from, int to) {
                 timer.restart();
                 view->resize(to, ViewHeight);
-                const double oursResized = milliseconds(timer.nsecsElapsed());
+                const double oursResized = Bench::milliseconds(timer.nsecsElapsed());
                 timer.restart();
                 browser->resize(to, ViewHeight);
                 finishLayout(*browser);
-                const double theirsResized = milliseconds(timer.nsecsElapsed());
+                const double theirsResized = Bench::milliseconds(timer.nsecsElapsed());
                 report(qPrintable(QStringLiteral("relayout %1 messages, %2 to %3 px").arg(count).arg(from).arg(to)),
                        oursResized, theirsResized, "ms");
             };

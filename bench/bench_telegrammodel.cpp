@@ -8,31 +8,25 @@
 // shows. Also checks that a burst of updates gives one group publication, after the
 // burst. With --smoke only small sizes run.
 
+#include "BenchSupport.h"
 #include "faketd/FakeChats.h"
 #include "faketd/FakeLargeWorld.h"
 #include "faketd/FakeTelegram.h"
 #include "faketd/FakeWorld.h"
-#include "foundation/Settings.h"
-#include "foundation/UserPaths.h"
 #include "telegram/Prompter.h"
 #include "telegram/TdClient.h"
-#include "telegram/TelegramConfig.h"
 #include "telegram/TelegramConnection.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -46,22 +40,6 @@ struct Sizes
     int chats;
     int updates;
     int burst; // updates per burst of the paced phase
-};
-
-// Answers the sign-in code without a dialog.
-class CodePrompter : public Prompter
-{
-public:
-    bool getText(const QString &, const QString &, bool, QString *text) override
-    {
-        *text = QStringLiteral("12345");
-        return true;
-    }
-    void warning(const QString &title, const QString &text) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-    }
-    void information(const QString &title, const QString &text) override { warning(title, text); }
 };
 
 QByteArray text(QJsonObject update, int clientId)
@@ -144,36 +122,6 @@ std::vector<QByteArray> updateStream(const FakeWorld &world, int count, int clie
     return texts;
 }
 
-double seconds(const QElapsedTimer &clock)
-{
-    return double(clock.nsecsElapsed()) / 1e9;
-}
-
-// Runs the event loop, sleeping while idle as the program does, until done() holds
-// (checked every millisecond) or the time is up.
-bool spinUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer check;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    check.start(1);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void spinFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 int folderGroupsOf(const QJsonArray &groups)
 {
     int count = 0;
@@ -189,38 +137,21 @@ int folderGroupsOf(const QJsonArray &groups)
 int main(int argc, char **argv)
 {
     // A private home: the bench writes credentials and TDLib folders.
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quillor-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toUtf8());
-    const QString runtime = home.path() + QStringLiteral("/.runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::PrivateHome home;
     QApplication app(argc, argv);
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
     const Sizes sizes = smoke ? Sizes{300, 300, 3000, 300} : Sizes{5000, 5000, 100000, 3000};
 
-    CodePrompter prompter;
+    Bench::CodePrompter prompter;
     Prompter::install(&prompter);
-    QDir().mkpath(UserPaths::configDirectory());
-    QFile credentials(TelegramConfig::configPath());
-    if (!credentials.open(QIODevice::WriteOnly))
-        return 1;
-    credentials.write("api_id = 12345678\napi_hash = 0123456789abcdef0123456789abcdef\n");
-    credentials.close();
 
     FakeTelegram &fake = FakeTelegram::instance();
     fake.reset();
     fake.setReceiveWaitLimit(50);
     const FakeWorld world = FakeLargeWorld::make(sizes.users, sizes.chats);
     fake.setWorld(world);
-    Settings::setGroup(QStringLiteral("Settings"));
-    Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);
-    Settings::setRememberSession(false);
+    if (!Bench::prepareSignIn(world.phoneNumber))
+        return 1;
 
     std::printf("Telegram model on the fake Telegram: %d users (%d contacts), %d chats, %d folders, %d updates, %s\n",
                 sizes.users, int(world.contacts.size()), sizes.chats, folderCount, sizes.updates,
@@ -236,13 +167,13 @@ int main(int argc, char **argv)
     int memberCount = 0;
     QObject::connect(&connection, &TelegramConnection::connected, &connection, [&](bool ok) {
         if (ok && sinceReady.isValid())
-            toConnected = seconds(sinceReady);
+            toConnected = Bench::seconds(sinceReady);
     });
     QObject::connect(&connection, &TelegramConnection::groupsChanged, &connection,
                      [&](const QJsonArray &groups, const QJsonObject &membership) {
                          ++publications;
                          if (toComplete < 0 && toConnected >= 0 && folderGroupsOf(groups) == folderCount) {
-                             toComplete = seconds(sinceReady);
+                             toComplete = Bench::seconds(sinceReady);
                              groupCount = int(groups.size());
                              memberCount = int(membership.size());
                          }
@@ -266,7 +197,7 @@ int main(int argc, char **argv)
                 == QLatin1String("authorizationStateReady"))
             sinceReady.start();
     });
-    if (!spinUntil([&] { return toComplete >= 0; }, 120000)) {
+    if (!Bench::spinUntil([&] { return toComplete >= 0; }, 120000)) {
         std::printf("FAILED: no complete publication after sign-in\n");
         return 1;
     }
@@ -274,8 +205,8 @@ int main(int argc, char **argv)
     std::printf("%-58s %10.1f ms  (%d groups, %d members)\n", "ready state to the first complete publication",
                 toComplete * 1000, groupCount, memberCount);
     // Let the background loads settle.
-    spinUntil([&] { return fake.queued() == 0; }, 10000);
-    spinFor(300);
+    Bench::spinUntil([&] { return fake.queued() == 0; }, 10000);
+    Bench::spinFor(300);
 
     // The stream in chunks. Each chunk is parsed bare, then sent through TdClient with
     // every "@type" changed so that the model ignores it (what TdClient and its thread
@@ -318,7 +249,7 @@ int main(int argc, char **argv)
             std::printf("FAILED: only %d of %d updates arrived\n", handled, int(last - first));
             std::exit(1);
         }
-        return seconds(clock);
+        return Bench::seconds(clock);
     };
     for (size_t first = 0; first < texts.size(); first += chunk) {
         const size_t last = std::min(texts.size(), first + chunk);
@@ -328,14 +259,14 @@ int main(int argc, char **argv)
             parse.start();
             for (size_t i = first; i < last; ++i)
                 sink += QJsonDocument::fromJson(texts[i]).object().value(QLatin1String("@client_id")).toInt();
-            bare = std::min(bare, seconds(parse));
+            bare = std::min(bare, Bench::seconds(parse));
         }
         parseSeconds += bare;
         clientSeconds += stream(first, last, true);
         modelSeconds += stream(first, last, false);
     }
     const int duringBurst = publications - before;
-    spinFor(400);
+    Bench::spinFor(400);
     const int afterBurst = publications - before - duringBurst;
     const double ratio = modelSeconds / parseSeconds;
     const double modelOnly = (modelSeconds - clientSeconds) / parseSeconds;
@@ -365,15 +296,15 @@ int main(int argc, char **argv)
         waitForUpdates(int(burst.size()));
         QElapsedTimer quiet;
         quiet.start();
-        spinUntil([&] { return publications > start; }, 2000);
+        Bench::spinUntil([&] { return publications > start; }, 2000);
         latency += quiet.elapsed();
-        spinFor(300);
+        Bench::spinFor(300);
         if (publications - start == 1)
             ++perBurstOk;
     }
     std::printf("%-58s %10d of %d  (%.0f ms after the burst on average)\n",
                 "bursts of position changes published exactly once", perBurstOk, bursts, latency / bursts);
-    std::printf("total time %.1f s%s\n", seconds(total), sink == 42 ? " " : "");
+    std::printf("total time %.1f s%s\n", Bench::seconds(total), sink == 42 ? " " : "");
 
     Prompter::install(nullptr);
     const bool ok = afterBurst == 1 && duringBurst <= 1 && perBurstOk == bursts;
