@@ -109,14 +109,14 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-double medianRenderMs(QWidget &widget, QImage &image, int runs)
+double medianRenderMs(QWidget &widget, QImage &image, int runs, QWidget::RenderFlags flags)
 {
-    widget.render(&image);
+    widget.render(&image, QPoint(), QRegion(), flags);
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        widget.render(&image);
+        widget.render(&image, QPoint(), QRegion(), flags);
         times.push_back(milliseconds(timer.nsecsElapsed()));
     }
     return median(times);

@@ -4,13 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstddef>
 #include <functional>
 #include <vector>
 
 class QImage;
-class QWidget;
 
 // What the benchmarks share: a private home, sign-in on the fake Telegram, the event
 // loop, medians and heap figures.
@@ -51,6 +51,7 @@ void spinFor(int milliseconds);
 // Bytes of heap in use, mapped blocks included.
 std::size_t heapInUse();
 // Median time of `runs` renders of widget into image, after one unmeasured render.
-double medianRenderMs(QWidget &widget, QImage &image, int runs = 30);
+double medianRenderMs(QWidget &widget, QImage &image, int runs = 30,
+                      QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,6 +50,7 @@ public:
         bool isChannel = false;
         unsigned groupUnread = 0;
         unsigned status = 2; // 0 online, 1 away, 2 offline
+        int index = 0;       // the record's place in creation order
         // Every row of this user in every group, so that a change of this user
         // touches its own rows only.
         std::vector<UserLink *> links;
@@ -68,16 +70,20 @@ public:
         bool expanded = true;
         int shownCount = 0;
         unsigned id = 0;
-        std::vector<std::unique_ptr<UserLink>> members;
+        // Rows join at the front, so a double-ended queue.
+        std::deque<std::unique_ptr<UserLink>> members;
     };
 
     // One laid-out line of the last paint: the unread line (entry 0), a group header
-    // (group set) or a user row (link set).
+    // (group set) or a user row (link set), with its place. Only the items in view are
+    // placed and painted; those out of view keep their old geometry.
     struct Row
     {
         TextControl *item = nullptr;
         Group *group = nullptr;
         UserLink *link = nullptr;
+        int top = 0;
+        int height = 0;
     };
 
     explicit ContactList(QWidget *parent = nullptr);
@@ -198,6 +204,8 @@ private:
     void paintOnlineList(QPainter *p);
     void paintHeader(QPainter *p, Group *group, int &y);
     void paintRow(QPainter *p, UserLink *link, int &y);
+    // Enters a laid-out item in rows; places and paints it when it is in view.
+    void layOut(QPainter *p, const Row &row, int x, int maxWidth, QPixmap *icon);
     QPixmap *userIcon(User *user);
     void paintEmptyHint(QPainter *p);
     void paintCorners(QPainter *p);
@@ -241,6 +249,10 @@ private:
     QPixmap arrowDown;
     QPixmap wallpaper;
     std::vector<Row> rows;
+    // Item heights of the paint in progress: every header shares one font, every row
+    // another.
+    int headerHeight = 0;
+    int rowHeight = 0;
     int firstRow = 0;
     int rowCount = 0;
     int pageRows = 0;

@@ -13,8 +13,7 @@
 int ContactList::rowAt(int y) const
 {
     for (size_t i = 0; i < rows.size(); ++i) {
-        const TextControl *item = rows[i].item;
-        if (item->y() <= y && y < item->y() + item->height())
+        if (rows[i].top <= y && y < rows[i].top + rows[i].height)
             return int(i);
     }
     return -1;
@@ -198,8 +197,7 @@ void ContactList::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Menu:
         if (current.link) {
-            const TextControl &item = *current.item;
-            const QPoint at = mapToGlobal(QPoint(48, item.y() + item.height()));
+            const QPoint at = mapToGlobal(QPoint(48, current.top + current.height));
             showMenu(current.link->user, at.x(), at.y());
         }
         return;

@@ -117,7 +117,7 @@ void ContactList::addToGroup(User *user, Group *group)
     link->control.setText(setTextUser(user));
     link->user = user;
     user->links.push_back(link.get());
-    group->members.insert(group->members.begin(), std::move(link));
+    group->members.push_front(std::move(link));
 }
 
 QString ContactList::setTextUser(const User *user) const
@@ -151,6 +151,7 @@ void ContactList::newUser(QString mail, QString name, uint list, uint group)
         auto record = std::make_unique<User>();
         record->mail = mail;
         record->name = name.isEmpty() ? mail : name;
+        record->index = int(users.size());
         user = record.get();
         users.push_back(std::move(record));
         usersById.insert(mail, user);
@@ -287,10 +288,24 @@ void ContactList::regroup(QJsonArray published, QJsonObject membership)
         if (!group->expanded && group->id != 998 && group->id != 999)
             collapsed.insert(group->id);
 
+    // The rows of the groups that go are kept aside, by user: a user who gets a row
+    // again takes one of its own back, its text measured already.
+    struct Spare
+    {
+        User *user;
+        std::unique_ptr<UserLink> link;
+    };
+    std::vector<Spare> spares;
+    for (const auto &group : groups) {
+        if (group->id == 998 || group->id == 999)
+            continue;
+        for (auto &link : group->members)
+            spares.push_back(Spare{link->user, std::move(link)});
+    }
+    std::stable_sort(spares.begin(), spares.end(), [](const Spare &a, const Spare &b) { return a.user < b.user; });
     groups.erase(std::remove_if(groups.begin(), groups.end(),
                                 [](const auto &group) { return group->id != 998 && group->id != 999; }),
                  groups.end());
-    // The rows of the destroyed groups are gone; each user keeps those of 998 and 999.
     for (const auto &user : users)
         user->links.clear();
     for (const auto &group : groups)
@@ -305,14 +320,33 @@ void ContactList::regroup(QJsonArray published, QJsonObject membership)
             groups.front()->expanded = false;
     }
 
+    // The membership read once, in its own order, then taken user by user.
+    std::vector<QJsonArray> memberOf(users.size());
+    for (auto it = membership.constBegin(); it != membership.constEnd(); ++it)
+        if (const User *user = findUser(it.key()))
+            memberOf[size_t(user->index)] = it.value().toArray();
+
     for (auto it = users.rbegin(); it != users.rend(); ++it) {
         User *user = it->get();
         if (!user->inList)
             continue;
-        const QJsonArray in = membership.value(user->mail).toArray();
+        const QJsonArray &in = memberOf[size_t(user->index)];
+        auto spare = std::lower_bound(spares.begin(), spares.end(), user,
+                                      [](const Spare &a, const User *b) { return a.user < b; });
         for (const QJsonValue &groupId : in) {
-            if (Group *group = findGroup(unsigned(groupId.toInteger())))
+            Group *group = findGroup(unsigned(groupId.toInteger()));
+            if (!group || !isDrawn(group->id))
+                continue;
+            if (spare == spares.end() || spare->user != user) {
                 addToGroup(user, group);
+                continue;
+            }
+            UserLink *link = spare->link.get();
+            link->control.setText(setTextUser(user));
+            link->control.setFocused(true);
+            user->links.push_back(link);
+            group->members.push_front(std::move(spare->link));
+            ++spare;
         }
     }
 

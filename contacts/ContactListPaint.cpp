@@ -32,12 +32,15 @@ void ContactList::paintEvent(QPaintEvent *)
 
     rows.clear();
     const int lineHeight = mailLine.height();
-    mailLine.setGeometry(26, -firstRow * lineHeight, w - sbw - 28);
+    const int mailTop = -firstRow * lineHeight;
+    mailLine.setGeometry(26, mailTop, w - sbw - 28);
     mailLine.paint(&p);
     mailLine.paintIcon(&p, &mailImage);
-    rows.push_back(Row{&mailLine, nullptr, nullptr});
+    rows.push_back(Row{&mailLine, nullptr, nullptr, mailTop, lineHeight});
     rowCount = 1;
     pageRows = h / lineHeight;
+    headerHeight = groups.empty() ? 0 : groups.front()->header.height();
+    rowHeight = rowTemplate.height();
 
     paintOnlineList(&p);
 
@@ -89,30 +92,30 @@ void ContactList::paintOnlineList(QPainter *p)
     }
 }
 
+void ContactList::layOut(QPainter *p, const Row &row, int x, int maxWidth, QPixmap *icon)
+{
+    rows.push_back(row);
+    ++rowCount;
+    if (row.top < 0 || row.top > height())
+        return;
+    row.item->setGeometry(x, row.top, maxWidth);
+    row.item->paint(p);
+    row.item->paintIcon(p, icon);
+}
+
 void ContactList::paintHeader(QPainter *p, Group *group, int &y)
 {
-    TextControl &header = group->header;
-    header.setGeometry(26, y, width() - scrollBarWidth() - 28);
-    if (y >= 0 && y <= height()) {
-        header.paint(p);
-        header.paintIcon(p, group->expanded ? &arrowUp : &arrowDown);
-    }
-    rows.push_back(Row{&header, group, nullptr});
-    ++rowCount;
-    y += header.height();
+    layOut(p, Row{&group->header, group, nullptr, y, headerHeight}, 26, width() - scrollBarWidth() - 28,
+           group->expanded ? &arrowUp : &arrowDown);
+    y += headerHeight;
 }
 
 void ContactList::paintRow(QPainter *p, UserLink *link, int &y)
 {
-    TextControl &control = link->control;
-    control.setGeometry(48, y, width() - scrollBarWidth() - 50);
-    if (y >= 0 && y <= height()) {
-        control.paint(p);
-        control.paintIcon(p, userIcon(link->user));
-    }
-    rows.push_back(Row{&control, nullptr, link});
-    ++rowCount;
-    y += control.height();
+    const bool inView = y >= 0 && y <= height();
+    layOut(p, Row{&link->control, nullptr, link, y, rowHeight}, 48, width() - scrollBarWidth() - 50,
+           inView ? userIcon(link->user) : nullptr);
+    y += rowHeight;
 }
 
 QPixmap *ContactList::userIcon(User *user)

@@ -27,10 +27,10 @@ int floorHalf(int value)
 } // namespace
 
 TextControl::TextControl()
-    : m_family(appFontFamily())
-    , m_metrics(QFont(appFontFamily(), 10, 400, false))
+    : m_font(appFontFamily(), 10, 400, false)
+    , m_metrics(m_font)
 {
-    m_naturalWidth = Emoticons::widthWithMarks(m_metrics, m_markup);
+    m_lineHeight = m_metrics.height();
     setGeometry(0, 0, 0);
 }
 
@@ -46,7 +46,14 @@ void TextControl::setBorder(bool on)
 void TextControl::refreshMarkup()
 {
     m_markup = Emoticons::emojisToMarks(m_text);
-    m_naturalWidth = Emoticons::widthWithMarks(m_metrics, m_markup);
+    m_naturalWidth = -1;
+}
+
+int TextControl::naturalWidth() const
+{
+    if (m_naturalWidth < 0)
+        m_naturalWidth = Emoticons::widthWithMarks(m_metrics, m_markup);
+    return m_naturalWidth;
 }
 
 int TextControl::textWidth() const
@@ -61,7 +68,7 @@ void TextControl::elideText() const
         return;
     m_elidedFor = available;
     // The whole width is known: a text that fits needs no measuring.
-    m_elided = m_naturalWidth <= available ? m_markup : Emoticons::elide(m_metrics, m_markup, available);
+    m_elided = naturalWidth() <= available ? m_markup : Emoticons::elide(m_metrics, m_markup, available);
 }
 
 const QString &TextControl::shownText() const
@@ -81,10 +88,10 @@ void TextControl::setText(const QString &text)
 
 void TextControl::setFont(const QString &family, int pointSize, int weight)
 {
-    m_family = family;
-    m_pointSize = pointSize;
-    m_weight = weight;
-    m_metrics = QFontMetrics(itemFont(family, pointSize, weight));
+    m_font = itemFont(family, pointSize, weight);
+    m_font.setUnderline(m_underline);
+    m_metrics = QFontMetrics(m_font);
+    m_lineHeight = m_metrics.height();
     refreshMarkup();
     m_elidedFor = std::numeric_limits<int>::min();
 }
@@ -98,19 +105,19 @@ void TextControl::setColor(int red, int green, int blue)
 
 void TextControl::setGeometry(int x, int y, int maxWidth)
 {
-    m_width = std::min(maxWidth, m_padLeft + m_padRight + m_naturalWidth + m_padExtra);
+    m_width = std::min(maxWidth, m_padLeft + m_padRight + naturalWidth() + m_padExtra);
     m_x = x;
     m_y = y;
 }
 
 void TextControl::setWidth(int width)
 {
-    m_width = std::min(width, m_padLeft + m_naturalWidth + m_padExtra + m_padRight);
+    m_width = std::min(width, m_padLeft + naturalWidth() + m_padExtra + m_padRight);
 }
 
 int TextControl::height() const
 {
-    return m_metrics.height() + m_padTop + m_padBottom;
+    return m_lineHeight + m_padTop + m_padBottom;
 }
 
 int TextControl::y() const
@@ -141,6 +148,7 @@ void TextControl::setActive(bool active)
 void TextControl::setUnderline(bool underline)
 {
     m_underline = underline;
+    m_font.setUnderline(underline);
 }
 
 void TextControl::paint(QPainter *painter) const
@@ -172,9 +180,7 @@ void TextControl::paint(QPainter *painter) const
         pen = m_focused ? QColor(255, 255, 254) : QColor(Qt::black);
     painter->setPen(pen);
 
-    QFont font = itemFont(m_family, m_pointSize, m_weight);
-    font.setUnderline(m_underline);
-    painter->setFont(font);
+    painter->setFont(m_font);
 
     Emoticons::draw(*painter, m_x + m_padLeft + 1, m_y + m_padTop + m_metrics.ascent(), m_y, h,
                     m_elided);

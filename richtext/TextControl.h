@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QString>
 
@@ -18,7 +19,7 @@ public:
     // Padding on: left 2, right 2, top 2, bottom 3, and 6 extra pixels of
     // width that the text does not get. Nothing is recomputed.
     void setBorder(bool on);
-    // Emojis to marks and the full width of the text again.
+    // Emojis to marks; the full width of the text is measured again when next needed.
     void refreshMarkup();
     // Cuts the text again when the text width changed since the last cut. Painting
     // does it by itself: placing or re-texting an item that is never painted costs
@@ -54,6 +55,7 @@ public:
 
 private:
     int textWidth() const;
+    int naturalWidth() const;
 
     int m_width = 0;
     int m_padLeft = 0;
@@ -63,20 +65,21 @@ private:
     int m_padBottom = 0;
     mutable int m_elidedFor = 0;
     QString m_markup;
-    int m_naturalWidth = 0;
+    // The width of the whole text; measured when first needed (-1: not yet).
+    mutable int m_naturalWidth = -1;
     int m_x = 0;
     int m_y = 0;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;
-    int m_pointSize = 10;
-    int m_weight = 50;
     bool m_focused = false;
     bool m_selected = false;
     bool m_active = false;
     bool m_underline = false;
     QString m_text;
     mutable QString m_elided;
-    QString m_family;
+    QFont m_font; // as drawn, underline included
     QFontMetrics m_metrics;
+    // The font's line height, asked for by every layout pass.
+    int m_lineHeight = 0;
 };

@@ -17,8 +17,8 @@ QStringList ContactListProbe::rowTexts() const
 
 QPoint ContactListProbe::rowCentre(int i) const
 {
-    const TextControl *item = list.rows.at(size_t(i)).item;
-    return QPoint(60, item->y() + item->height() / 2);
+    const ContactList::Row &row = list.rows.at(size_t(i));
+    return QPoint(60, row.top + row.height / 2);
 }
 
 QList<unsigned> ContactListProbe::groupOrder() const

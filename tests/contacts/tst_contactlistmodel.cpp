@@ -295,6 +295,24 @@ private Q_SLOTS:
         QCOMPARE(probe.members(998), QStringList{"Sammy"});
     }
 
+    // A rebuild gives every row the text of its user as it is now, also rows it keeps.
+    void rebuiltRowsShowTheirUserAsItIs()
+    {
+        ContactList list;
+        ContactListProbe probe(list);
+        list.telegramGroup("5", "Sam");
+        list.groupUnread("5", 2);
+        list.regroup(chatGroups(), QJsonObject{{"5", QJsonArray{996}}});
+        QCOMPARE(probe.members(996), QStringList{"Sam (2)"});
+        // Becoming a contact changes no row text by itself.
+        list.newUser("5", QString(), 0, 998);
+        QCOMPARE(probe.members(996), QStringList{"Sam (2)"});
+        QCOMPARE(probe.members(998), QStringList{"Sam"});
+        list.regroup(chatGroups(), QJsonObject{{"5", QJsonArray{996}}});
+        QCOMPARE(probe.members(996), QStringList{"Sam"});
+        QCOMPARE(probe.linksOf("5"), 2);
+    }
+
     void rowTexts_data()
     {
         QTest::addColumn<QString>("mail");
