@@ -4,23 +4,15 @@
 #include "contacts/NotificationEvents.h"
 #include "foundation/AppFontFamily.h"
 #include "foundation/DataDirectory.h"
+#include "foundation/MonotonicClock.h"
 #include "foundation/Settings.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTimer>
 
 namespace {
-qint64 monotonicMilliseconds()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-
 QPixmap fixedImage(const char *name)
 {
     return QPixmap(dataPath(QStringLiteral("skins/default/") + QLatin1String(name)));
@@ -32,7 +24,7 @@ void recolour(TextControl &control, const QColor &colour)
 }
 }
 
-ContactList::ContactList(QWidget *parent) : QWidget(parent), loadClock(monotonicMilliseconds)
+ContactList::ContactList(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -123,7 +115,7 @@ void ContactList::setNotify(bool on)
 {
     notify = on;
     if (on) {
-        loadStarted = loadClock();
+        loadStarted = MonotonicClock::now();
         QTimer::singleShot(5100, Qt::CoarseTimer, this, [this]() { update(); });
     }
     update();

@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -260,9 +259,8 @@ private:
     int wheelRest = 0;
     bool focusedLook = false;
     bool handCursor = false;
-    // Milliseconds of the load clock at the last setNotify(true); -1 before.
+    // MonotonicClock's time of the last setNotify(true); -1 before.
     qint64 loadStarted = -1;
-    std::function<qint64()> loadClock;
     QRect hintLinkRect;
     QScrollBar *scrollBar = nullptr;
 

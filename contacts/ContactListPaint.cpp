@@ -2,6 +2,7 @@
 
 #include "foundation/AppFontFamily.h"
 #include "foundation/CornerShade.h"
+#include "foundation/MonotonicClock.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -133,7 +134,7 @@ QPixmap *ContactList::userIcon(User *user)
 
 bool ContactList::loading() const
 {
-    return loadStarted >= 0 && loadClock() - loadStarted < 5000;
+    return loadStarted >= 0 && MonotonicClock::now() - loadStarted < 5000;
 }
 
 QString ContactList::emptyHintText() const

@@ -6,12 +6,11 @@
 #include <QScrollBar>
 #include <QStringList>
 
-#include <functional>
 
 class QScrollBar;
 
 // Reads and drives the inside of a ContactList: the rows of the last paint, the
-// scroll state, the groups' members and the loading clock.
+// scroll state and the groups' members.
 class ContactListProbe
 {
 public:
@@ -52,8 +51,6 @@ public:
     // Rows the user's own list knows, and rows of the user in all groups.
     int linksOf(const QString &mail) const;
     int rowsOf(const QString &mail) const;
-
-    void setClock(std::function<qint64()> clock) { list.loadClock = std::move(clock); }
 
 private:
     ContactList &list;

@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 
 #include "ContactListProbe.h"
-#include "mainwindow/TestSettings.h"
+#include "support/TestSettings.h"
 #include "chat/ChatWindow.h"
 #include "contacts/Notification.h"
 #include "foundation/DataDirectory.h"

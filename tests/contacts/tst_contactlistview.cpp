@@ -4,8 +4,9 @@
 #include "chat/ChatWindow.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
-#include "mainwindow/TestSettings.h"
-#include "mainwindow/TestSkin.h"
+#include "support/FakeClock.h"
+#include "support/TestSettings.h"
+#include "support/TestSkin.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,8 @@ private Q_SLOTS:
         TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.16"));
     }
+
+    void cleanup() { FakeClock::remove(); }
 
     void init()
     {
@@ -560,8 +563,7 @@ private Q_SLOTS:
     {
         ContactList list;
         ContactListProbe probe(list);
-        qint64 now = 1000;
-        probe.setClock([&now]() { return now; });
+        FakeClock::install(1000);
         list.resize(250, 400);
         QSignalSpy add(&list, &ContactList::addContactRequested);
 
@@ -585,10 +587,10 @@ private Q_SLOTS:
         QVERIFY(probe.hintLinkRect().isNull());
         click(&list, Qt::LeftButton, link.center());
         QCOMPARE(add.size(), 1);
-        now += 4999;
+        FakeClock::advance(4999);
         probe.paint();
         QVERIFY(probe.hintLinkRect().isNull());
-        now += 1;
+        FakeClock::advance(1);
         probe.paint();
         QVERIFY(probe.hintText().startsWith(QStringLiteral("You have no contacts")));
         QVERIFY(!probe.hintLinkRect().isNull());

@@ -6,7 +6,7 @@
 #include "faketd/FakeLargeWorld.h"
 #include "foundation/DataDirectory.h"
 #include "mainwindow/MainView.h"
-#include "mainwindow/TestSettings.h"
+#include "support/TestSettings.h"
 #include "telegram/SignInFixture.h"
 
 // The list on a real central view signed in to the fake Telegram.
