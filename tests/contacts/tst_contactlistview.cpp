@@ -43,6 +43,19 @@ void fill(ContactList &list)
     list.newUser("3", "Cy", 0, 998);
 }
 
+// The list of fill() at 200 x 300, painted once.
+struct FilledList
+{
+    FilledList()
+    {
+        fill(list);
+        list.resize(200, 300);
+        probe.paint();
+    }
+    ContactList list;
+    ContactListProbe probe{list};
+};
+
 const QStringList filledRows{"No unread messages", "Group chats (2)", "Family (4)", "Work",
                              "Online (2)",         "Ann",             "Bo",         "Not Online (1)"};
 
@@ -294,11 +307,9 @@ private Q_SLOTS:
 
     void returnOpensAndMenuKeyShowsTheMenu()
     {
-        ContactList list;
-        ContactListProbe probe(list);
-        fill(list);
-        list.resize(200, 300);
-        probe.paint();
+        FilledList shown;
+        ContactList &list = shown.list;
+        ContactListProbe &probe = shown.probe;
         probe.select(5);
         QTest::keyClick(&list, Qt::Key_Return);
         ChatWindow *window = list.findUser("1")->chat;
@@ -322,11 +333,9 @@ private Q_SLOTS:
 
     void clicksOnHeaders()
     {
-        ContactList list;
-        ContactListProbe probe(list);
-        fill(list);
-        list.resize(200, 300);
-        probe.paint();
+        FilledList shown;
+        ContactList &list = shown.list;
+        ContactListProbe &probe = shown.probe;
         QVERIFY(!probe.focusedLook());
         click(&list, Qt::LeftButton, probe.rowCentre(1));
         QVERIFY(probe.focusedLook());
@@ -356,11 +365,9 @@ private Q_SLOTS:
 
     void clicksOnRows()
     {
-        ContactList list;
-        ContactListProbe probe(list);
-        fill(list);
-        list.resize(200, 300);
-        probe.paint();
+        FilledList shown;
+        ContactList &list = shown.list;
+        ContactListProbe &probe = shown.probe;
         click(&list, Qt::LeftButton, probe.rowCentre(5));
         QCOMPARE(probe.selectedRow(), 5);
         QVERIFY(!list.findUser("1")->chat);
@@ -385,11 +392,9 @@ private Q_SLOTS:
 
     void clicksOnTheUnreadLine()
     {
-        ContactList list;
-        ContactListProbe probe(list);
-        fill(list);
-        list.resize(200, 300);
-        probe.paint();
+        FilledList shown;
+        ContactList &list = shown.list;
+        ContactListProbe &probe = shown.probe;
         click(&list, Qt::LeftButton, probe.rowCentre(0));
         QCOMPARE(probe.userCount(), 3 + 2);
 
@@ -516,11 +521,9 @@ private Q_SLOTS:
 
     void selectionLooks()
     {
-        ContactList list;
-        ContactListProbe probe(list);
-        fill(list);
-        list.resize(200, 300);
-        probe.paint();
+        FilledList shown;
+        ContactList &list = shown.list;
+        ContactListProbe &probe = shown.probe;
         probe.select(5);
         // Rows start in the focused look; the window's activation switches it.
         QCOMPARE(rowFill(probe.paint(), probe, 5), navy);
@@ -535,11 +538,9 @@ private Q_SLOTS:
     // no longer drawn as selected, so that a single row shows the selection.
     void removedRowsTakeTheSelection()
     {
-        ContactList list;
-        ContactListProbe probe(list);
-        fill(list);
-        list.resize(200, 300);
-        probe.paint();
+        FilledList shown;
+        ContactList &list = shown.list;
+        ContactListProbe &probe = shown.probe;
         probe.select(6);
         QCOMPARE(rowFill(probe.paint(), probe, 6), navy);
         list.remStateUser("1", 0);
@@ -603,11 +604,9 @@ private Q_SLOTS:
 
     void pointer()
     {
-        ContactList list;
-        ContactListProbe probe(list);
-        fill(list);
-        list.resize(200, 300);
-        probe.paint();
+        FilledList shown;
+        ContactList &list = shown.list;
+        ContactListProbe &probe = shown.probe;
         QVERIFY(!list.testAttribute(Qt::WA_SetCursor));
         sendMouse(&list, QEvent::MouseMove, Qt::NoButton, probe.rowCentre(5));
         QVERIFY(!probe.handCursor());
