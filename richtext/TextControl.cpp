@@ -112,7 +112,10 @@ void TextControl::setGeometry(int x, int y, int maxWidth)
 
 void TextControl::setWidth(int width)
 {
+    // The text stays as cut for the width before.
+    elideText();
     m_width = std::min(width, m_padLeft + naturalWidth() + m_padExtra + m_padRight);
+    m_elidedFor = textWidth();
 }
 
 int TextControl::height() const

@@ -35,6 +35,7 @@ public:
     // Places the item; its width is the smaller of maxWidth and what the
     // whole text with padding needs.
     void setGeometry(int x, int y, int maxWidth);
+    // The width alone, with the text left as cut for the width before.
     void setWidth(int width);
 
     int height() const;
