@@ -220,9 +220,10 @@ private:
     bool typing = false;
     QString typingName;
     QTimer *typingTimer = nullptr;
-    QElapsedTimer lastTypingSent;
+    // MonotonicClock times; -1 while none is in force.
+    qint64 lastTypingSent = -1;
     QTimer *draftTimer = nullptr;
-    QElapsedTimer lastNudge;
+    qint64 lastNudge = -1;
     bool shaking = false;
     QString statusText;
 

@@ -1,12 +1,82 @@
 #include "chat/ChatWindow.h"
 
+#include "foundation/MonotonicClock.h"
+#include "foundation/Sounds.h"
 #include "richtext/Emoticons.h"
 
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+
+namespace {
+// An outgoing typing notice stays in force this long; the next one is due after it.
+constexpr qint64 typingRenewMs = 4000;
+// Nudges from one window are at least this far apart.
+constexpr qint64 nudgeGapMs = 9999;
+
+// Snapshot positions of the shake, one per step; the last puts it back in place.
+constexpr int shakeDx[] = {-7, 7, -6, 6, -5, 5, -4, 4, -3, 3, -2, 2, 0};
+constexpr int shakeDy[] = {2, -2, 1, -1, 2, -2, 1, -1, 0, 0, 1, -1, 0};
+constexpr int shakeSteps = int(std::size(shakeDx));
+
+// Dialogs of the window live on the heap: when the session ends while one is open,
+// the window (and the dialog with it) is deleted under it.
+
+// A message box of the window. Its texts are shown as written.
+QMessageBox *newBox(QWidget *window, QMessageBox::Icon icon, const QString &title, const QString &text,
+                    QMessageBox::StandardButtons buttons = QMessageBox::NoButton)
+{
+    auto *box = new QMessageBox(icon, title, text, buttons, window);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+// Runs a dialog of the window modally; false when the window or the dialog went away
+// meanwhile, and then neither may be touched. Otherwise the caller reads the dialog
+// and deletes it.
+bool runDialog(QWidget *window, QDialog *dialog)
+{
+    const QPointer<QWidget> windowAlive(window);
+    const QPointer<QDialog> dialogAlive(dialog);
+    dialog->exec();
+    return windowAlive && dialogAlive;
+}
+
+// A notice of the window with an Ok button.
+void tell(QWidget *window, QMessageBox::Icon icon, const QString &caption, const QString &text)
+{
+    QMessageBox *box = newBox(window, icon, caption, text, QMessageBox::Ok);
+    if (runDialog(window, box))
+        delete box;
+}
+
+// A plain text as a tool tip: shown as written, never as markup or pictures.
+QString plainToolTip(const QString &text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+// A text from outside in a button or check box label: '&' is not a mnemonic.
+QString literalLabel(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+}
 
 void ChatWindow::send()
 {
@@ -15,7 +85,7 @@ void ChatWindow::send()
         return;
     emit sendMessage(mail, Emoticons::codesToEmojis(text));
     draftTimer->stop();
-    lastTypingSent.invalidate();
+    lastTypingSent = -1;
     {
         const QSignalBlocker blocker(input);
         input->clear();
@@ -29,59 +99,255 @@ void ChatWindow::saveDraft()
     emit draft(mail, Emoticons::codesToEmojis(input->toPlainText().trimmed()));
 }
 
-void ChatWindow::setDraft(QString)
+void ChatWindow::setDraft(QString text)
 {
+    if (readOnly || !input->toPlainText().trimmed().isEmpty())
+        return;
+    const QSignalBlocker blocker(input);
+    input->setPlainText(text);
+    input->moveCursor(QTextCursor::End);
 }
 
 void ChatWindow::inputChanged()
 {
+    const bool empty = input->toPlainText().trimmed().isEmpty();
+    const qint64 now = MonotonicClock::now();
+    if (!empty) {
+        if (lastTypingSent >= 0 && now - lastTypingSent <= typingRenewMs)
+            return;
+        lastTypingSent = now;
+        emit userTyping(mail, true);
+    } else if (lastTypingSent >= 0) {
+        lastTypingSent = -1;
+        emit userTyping(mail, false);
+    }
 }
 
-void ChatWindow::setTyping(bool, QString)
+void ChatWindow::setTyping(bool on, QString who)
 {
+    typing = on;
+    typingName = who.isEmpty() ? title : who;
+    if (on)
+        typingTimer->start(7000);
+    else
+        typingTimer->stop();
+    refreshStatus();
 }
 
 void ChatWindow::typingTimedOut()
 {
+    typing = false;
+    typingName = title;
+    typingTimer->stop();
+    refreshStatus();
 }
 
 void ChatWindow::refreshStatus()
 {
+    if (typing)
+        statusBar->showMessage(tr("%1 is typing a message.").arg(typingName));
+    else if (!statusText.isEmpty())
+        statusBar->showMessage(statusText);
+    else
+        statusBar->clearMessage();
 }
 
-void ChatWindow::showError(QString)
+void ChatWindow::showError(QString error)
 {
+    statusBar->showMessage(tr("The message could not be sent: %1").arg(error));
 }
 
 void ChatWindow::sendNudge()
 {
+    const qint64 now = MonotonicClock::now();
+    if (lastNudge >= 0 && now - lastNudge <= nudgeGapMs) {
+        statusBar->showMessage(tr("You can't send nudges so often."), 4000);
+        return;
+    }
+    lastNudge = now;
+    emit sendMessage(mail, Emoticons::nudge());
+    shake();
+    Sounds::play(Sounds::Nudge);
+    input->setFocus(Qt::OtherFocusReason);
 }
 
 void ChatWindow::shake()
 {
+    if (shaking || !isVisible() || isMinimized())
+        return;
+    shaking = true;
+    const QPixmap snapshot = grab();
+
+    auto *overlay = new QWidget(this);
+    overlay->setObjectName(QStringLiteral("shakeOverlay"));
+    overlay->setAutoFillBackground(true);
+    overlay->setGeometry(0, 0, width(), height());
+    auto *picture = new QLabel(overlay);
+    picture->setGeometry(0, 0, width(), height());
+    picture->setPixmap(snapshot);
+    overlay->show();
+    overlay->raise();
+
+    auto *timer = new QTimer(overlay);
+    timer->setInterval(35);
+    connect(timer, &QTimer::timeout, overlay, [this, overlay, picture, step = 0]() mutable {
+        if (step < shakeSteps) {
+            picture->move(shakeDx[step], shakeDy[step]);
+            ++step;
+            return;
+        }
+        overlay->deleteLater();
+        shaking = false;
+    });
+    timer->start();
 }
 
-void ChatWindow::setCommands(QJsonArray)
+void ChatWindow::setCommands(QJsonArray records)
 {
+    commands = records;
+    refreshCommandList();
 }
 
 void ChatWindow::refreshCommandList()
 {
+    static const QRegularExpression whitespace(QStringLiteral("\\s"));
+    const QString text = input->toPlainText();
+    QList<QJsonObject> matches;
+    if (text.startsWith(QLatin1Char('/')) && !text.contains(whitespace)) {
+        for (const QJsonValue &value : std::as_const(commands)) {
+            const QJsonObject record = value.toObject();
+            if (record.value(QLatin1String("command")).toString().startsWith(text, Qt::CaseInsensitive))
+                matches.append(record);
+        }
+    }
+    if (matches.isEmpty()) {
+        commandList->hide();
+        return;
+    }
+    commandList->clear();
+    for (const QJsonObject &record : std::as_const(matches)) {
+        const QString command = record.value(QLatin1String("command")).toString();
+        const QString description = record.value(QLatin1String("description")).toString();
+        auto *item = new QListWidgetItem(
+            description.isEmpty() ? command : command + QStringLiteral("  \u2014  ") + description, commandList);
+        item->setData(Qt::UserRole, command);
+        // Bot data: never read as markup (a picture tag would load a local file).
+        item->setToolTip(plainToolTip(description));
+    }
+    commandList->setCurrentRow(0);
+    placeCommandList();
+    commandList->show();
+    commandList->raise();
 }
 
-void ChatWindow::chooseCommand(bool)
+void ChatWindow::chooseCommand(bool sendIt)
 {
+    QListWidgetItem *item = commandList->currentItem();
+    if (!item)
+        return;
+    const QString command = item->data(Qt::UserRole).toString();
+    commandList->hide();
+    if (sendIt) {
+        input->setPlainText(command);
+        send();
+    } else {
+        input->setPlainText(command + QLatin1Char(' '));
+        input->moveCursor(QTextCursor::End);
+    }
+    input->setFocus(Qt::OtherFocusReason);
 }
 
-void ChatWindow::setDeleteOptions(qint64, bool, bool)
+void ChatWindow::setDeleteOptions(qint64 messageId, bool forSelf, bool forEveryone)
 {
+    if (!forSelf && !forEveryone) {
+        tell(this, QMessageBox::Information, tr("Delete message"), tr("This message can no longer be deleted."));
+        return;
+    }
+
+    QMessageBox *question
+        = newBox(this, QMessageBox::Question, tr("Delete message"), tr("Delete this message?"));
+    QPushButton *deleteButton = question->addButton(tr("&Delete"), QMessageBox::DestructiveRole);
+    question->addButton(QMessageBox::Cancel);
+    question->setDefaultButton(deleteButton);
+    QCheckBox *everyone = nullptr;
+    if (forSelf && forEveryone) {
+        everyone = new QCheckBox(mail.startsWith(QLatin1Char('-')) ? tr("Also delete for everyone")
+                                                                    : tr("Also delete for %1").arg(literalLabel(title)),
+                                 question);
+        everyone->setChecked(true);
+        question->setCheckBox(everyone);
+    } else {
+        question->setInformativeText(forEveryone ? tr("It will be deleted for everyone.")
+                                                 : tr("It will only be deleted for you."));
+    }
+
+    if (!runDialog(this, question))
+        return;
+    const bool confirmed = question->clickedButton() == deleteButton;
+    const bool revoke = everyone ? everyone->isChecked() : forEveryone;
+    delete question;
+    if (confirmed)
+        emit deleteMessage(mail, messageId, revoke);
 }
 
 void ChatWindow::saveConversation()
 {
+    static const QRegularExpression forbidden(QStringLiteral("[/\\\\:*?\"<>|]"));
+    const QString name = tr("Conversation with %1").arg(title).remove(forbidden);
+    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + QLatin1Char('/') + name + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate)
+        + QStringLiteral(".txt");
+
+    auto *chooser = new QFileDialog(this, tr("Save Conversation"), suggested, tr("Text files (*.txt)"));
+    chooser->setAcceptMode(QFileDialog::AcceptSave);
+    chooser->setFileMode(QFileDialog::AnyFile);
+    if (!runDialog(this, chooser))
+        return;
+    const bool accepted = chooser->result() == QDialog::Accepted;
+    const QString path = accepted ? chooser->selectedFiles().value(0) : QString();
+    delete chooser;
+    if (path.isEmpty())
+        return;
+
+    // Written beside the old file and put in its place only when complete: a full disk
+    // leaves the old file as it was. A short write, or one that fails only when flushed,
+    // is caught here, since the commit does not report it.
+    const QByteArray data = conversationText().toUtf8();
+    QSaveFile file(path);
+    bool saved = false;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        if (file.write(data) != data.size() || !file.flush())
+            file.cancelWriting();
+        saved = file.commit();
+    }
+    if (!saved)
+        tell(this, QMessageBox::Warning, tr("Save Conversation"), tr("The conversation could not be saved."));
 }
 
 QString ChatWindow::conversationText() const
 {
-    return QString();
+    const bool privateChat = !mail.startsWith(QLatin1Char('-'));
+    const QLocale locale;
+    QString text = tr("Conversation with %1").arg(title) + QLatin1Char('\n');
+    QDate previousDay;
+    for (const Message &m : messages) {
+        QString line;
+        if (m.date > 0) {
+            const QDateTime when = QDateTime::fromSecsSinceEpoch(m.date);
+            if (when.date() != previousDay) {
+                previousDay = when.date();
+                text += QLatin1Char('\n') + locale.toString(previousDay, QLocale::LongFormat) + QLatin1Char('\n');
+            }
+            line = QLatin1Char('[') + locale.toString(when.time(), QLocale::ShortFormat) + QStringLiteral("] ");
+        }
+        if (privateChat && Emoticons::isNudge(m.text)) {
+            line += m.outgoing ? tr("You have sent a nudge.") : tr("%1 has sent you a nudge.").arg(m.name);
+        } else {
+            line += m.name + QStringLiteral(": ") + QString(m.text).replace(QLatin1Char('\n'), QStringLiteral("\n    "));
+            if (m.edited)
+                line += QLatin1Char(' ') + tr("(edited)");
+        }
+        text += line + QLatin1Char('\n');
+    }
+    return text;
 }

@@ -31,6 +31,32 @@ bool ChatFixture::useEnglish()
     return QCoreApplication::installTranslator(&english());
 }
 
+void ChatFixture::onModal(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("ChatFixture::onModal"));
+    poll->setInterval(5);
+    auto tries = std::make_shared<int>(400);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, act = std::move(act)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (--*tries > 0)
+                return;
+            qWarning("ChatFixture: no modal dialog came");
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (modal)
+            act(modal);
+    });
+    poll->start();
+}
+
+void ChatFixture::stopWaitingForModals()
+{
+    qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("ChatFixture::onModal"), Qt::FindDirectChildrenOnly));
+}
+
 SignalRecorder::SignalRecorder(ChatWindow *window) : QObject(window)
 {
     auto add = [this](const QString &call) { calls.append(call); };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QTranslator;
@@ -22,6 +23,11 @@ public:
     // British English numbers and dates, and the English translation installed; false
     // when the translation does not load.
     static bool useEnglish();
+    // Runs act on the next modal dialog as soon as it is shown, from the event loop of
+    // whoever runs it. Gives up with a warning when none comes within two seconds.
+    static void onModal(std::function<void(QWidget *)> act);
+    // Forgets the waits of onModal that saw no dialog, so none outlives its test.
+    static void stopWaitingForModals();
 };
 
 // Every signal a window emits, in order, as "name(arguments)".

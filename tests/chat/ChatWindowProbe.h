@@ -51,6 +51,19 @@ public:
     void minuteTick() { w.minuteTick(); }
     int minuteTimerInterval() const { return w.minuteTimer->isActive() ? w.minuteTimer->interval() : -1; }
 
+    // Composing and conversation actions.
+    QList<ChatWindow::Message> &messages() { return w.messages; }
+    QString conversationText() const { return w.conversationText(); }
+    void saveConversation() { w.saveConversation(); }
+    void sendNudge() { w.sendNudge(); }
+    void shake() { w.shake(); }
+    bool shaking() const { return w.shaking; }
+    void typingTimedOut() { w.typingTimedOut(); }
+    QTimer *typingTimer() const { return w.typingTimer; }
+    QTimer *draftTimer() const { return w.draftTimer; }
+    void setStatusText(const QString &text) { w.statusText = text; }
+    void refreshStatus() { w.refreshStatus(); }
+
 private:
     ChatWindow &w;
 };
