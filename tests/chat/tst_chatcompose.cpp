@@ -160,7 +160,7 @@ class TestChatCompose : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+        QVERIFY(ChatFixture::useEnglish());
         TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
     }
 
