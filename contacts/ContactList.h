@@ -173,6 +173,8 @@ public Q_SLOTS:
     void fileReady(int fileId, QString path);
 
 protected:
+    // Tool tips: the whole text of a row cut short.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

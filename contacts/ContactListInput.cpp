@@ -2,7 +2,10 @@
 
 #include "mainwindow/CursorImages.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -132,6 +135,24 @@ void ContactList::mouseMoveEvent(QMouseEvent *event)
     const bool onHandRow = i == 0 || (i > 0 && rows[size_t(i)].group);
     const bool onHint = !onHandRow && hintLinkRect.contains(event->position().toPoint());
     setHand(onHandRow || onHint);
+}
+
+bool ContactList::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const int i = rowAt(help->pos().y());
+    const Row row = i >= 0 ? rows[size_t(i)] : Row();
+    const int x = row.link ? 48 : 26;
+    const bool over = row.item && help->pos().x() >= x && help->pos().x() < x + row.item->width();
+    // Names and titles come from others: shown as plain text.
+    if (over && row.item->isCut())
+        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(row.item->text(), Qt::WhiteSpaceNoWrap),
+                           this, QRect(x, row.top, row.item->width(), row.height));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void ContactList::wheelEvent(QWheelEvent *event)

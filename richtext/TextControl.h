@@ -44,6 +44,8 @@ public:
     const QString &text() const { return m_text; }
     // The text as painted at the current width: marks for emojis, cut with "...".
     const QString &shownText() const;
+    // Whether the current width cuts the text.
+    bool isCut() const { return shownText() != m_markup; }
 
     void setFocused(bool focused);
     void setSelected(bool selected);

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
@@ -628,6 +630,32 @@ private Q_SLOTS:
         QVERIFY(emptyProbe.handCursor());
         sendMouse(&empty, QEvent::MouseMove, Qt::NoButton, QPoint(5, 390));
         QVERIFY(!emptyProbe.handCursor());
+    }
+
+    // A row cut short shows its whole text, as plain text, in a tool tip.
+    void toolTips()
+    {
+        ContactList list;
+        ContactListProbe probe(list);
+        list.resize(200, 300);
+        const QString longName = QStringLiteral("A <b>bold</b> & long name that the list has to cut");
+        list.newUser("1", longName, 0, 998);
+        list.newUser("2", "Bo", 0, 998);
+        list.changeStateUser("1", 0, QString());
+        list.changeStateUser("2", 0, QString());
+        probe.paint();
+        QCOMPARE(probe.rowTexts(), (QStringList{"No unread messages", "Online (2)", longName, "Bo"}));
+
+        auto tipAt = [&](QPoint at) {
+            QHelpEvent help(QEvent::ToolTip, at, list.mapToGlobal(at));
+            QCoreApplication::sendEvent(&list, &help);
+            return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() : QString();
+        };
+        // A row that fits, the icon left of the cut row, below the rows: no tip.
+        QCOMPARE(tipAt(probe.rowCentre(3)), QString());
+        QCOMPARE(tipAt(QPoint(30, probe.rowCentre(2).y())), QString());
+        QCOMPARE(tipAt(QPoint(60, 290)), QString());
+        QCOMPARE(tipAt(probe.rowCentre(2)), longName);
     }
 
     // A dark background and a skin without text colours: light text.
