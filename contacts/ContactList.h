@@ -3,7 +3,6 @@
 #include "richtext/TextControl.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
