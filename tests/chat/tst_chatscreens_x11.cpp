@@ -1,14 +1,18 @@
-// Empty conversation windows on a real X server: a private chat and a group with their
-// headers, and a private chat in a dark skin. With QUILLOR_SCREENSHOT_DIR set, each is
+// Conversation windows on a real X server: a private chat and a group with their
+// headers, a private chat in a dark skin, a bot's command list and the delete dialog. With QUILLOR_SCREENSHOT_DIR set, each is
 // also saved there as a PNG for a person to look at.
 
 #include "support/TestMain.h"
 
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
+#include "support/TestSettings.h"
 #include "support/TestSkin.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -51,6 +55,8 @@ class TestChatScreens : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(ChatFixture::useEnglish()); }
+    // Each window in the default skin unless it names another.
+    void init() { TestSettings::put(QStringLiteral("Skin"), QStringLiteral("default")); }
 
     void privateChat()
     {
@@ -118,6 +124,59 @@ private Q_SLOTS:
         const int M = probe.menuBar()->height();
         QCOMPARE(image.pixelColor(100, M + 40), QColor(30, 30, 30));
         QCOMPARE(image.pixelColor(390, M + 360 - M - 22 - probe.inputHeight() - 20), QColor(17, 49, 97));
+    }
+
+    // A conversation with a bot whose commands complete what the user types.
+    void commandList()
+    {
+        auto window = ChatFixture::shownWindow(QStringLiteral("1004"), QStringLiteral("Quiz Bot"), QSize(420, 400));
+        window->setLastSeen(QJsonObject{{"@type", "bot"}});
+        window->setHistory(QJsonArray{
+            QJsonObject{{"id", 1048576}, {"nombre", "Ada Test"}, {"texto", "/start"}, {"saliente", true},
+                        {"fecha", 1709543100}},
+            QJsonObject{{"id", 2097152}, {"nombre", "Quiz Bot"},
+                        {"texto", "Welcome! Type /quiz for a question or /stats for your score."},
+                        {"fecha", 1709543103}},
+        });
+        auto command = [](const char *name, const char *description) {
+            return QJsonObject{{"command", name}, {"description", description}};
+        };
+        window->setCommands(QJsonArray{command("/start", "Start the bot"), command("/quiz", "A new question"),
+                                       command("/stats", "Your score so far"), command("/stop", ""),
+                                       command("/help", "What the bot can do")});
+        ChatWindowProbe probe(*window);
+        QTest::keyClicks(probe.input(), QStringLiteral("/st"));
+        QListWidget *list = probe.commandList();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 3);
+        keep(window.get(), QStringLiteral("command-list"));
+        const QImage image = painted(window.get());
+        // The list stands over the toolbar strip, its first row current.
+        const QRect first = list->visualItemRect(list->item(0)).translated(list->viewport()->mapTo(window.get(), QPoint()));
+        QCOMPARE(image.pixelColor(first.right() - 2, first.center().y()),
+                 list->palette().color(QPalette::Active, QPalette::Highlight));
+        QCOMPARE(list->geometry().bottom(), probe.input()->y() - 2);
+    }
+
+    // The question before a message is deleted, both ways allowed.
+    void deleteDialog()
+    {
+        auto window = ChatFixture::shownWindow(QStringLiteral("1001"), QStringLiteral("Ben Example"));
+        QStringList seen;
+        ChatFixture::onModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            keep(box, QStringLiteral("delete-dialog"));
+            seen << box->windowTitle() << box->text() << box->checkBox()->text()
+                 << (box->checkBox()->isChecked() ? "checked" : "unchecked");
+            box->button(QMessageBox::Cancel)->click();
+        });
+        window->setDeleteOptions(42, true, true);
+        QCOMPARE(seen, QStringList({"Delete message", "Delete this message?", "Also delete for Ben Example", "checked"}));
     }
 };
 
