@@ -170,6 +170,9 @@ public Q_SLOTS:
     void messageIdChanged(QString mail, qint64 before, qint64 now);
     void closeChat(QString mail);
     void fileReady(int fileId, QString path);
+    // From TelegramConnection::historyFailed: an older page that could not be loaded
+    // lets its window page again.
+    void historyFailed(QString mail, bool older, QString error);
 
 protected:
     // Tool tips: the whole text of a row cut short.
@@ -197,6 +200,16 @@ private:
     void setUpHeader(Group *group) const;
     // Groups whose rows the list draws: 994 to 999.
     static bool isDrawn(unsigned groupId);
+
+    // Hub and menu.
+    ChatWindow *windowOf(const QString &mail) const;
+    // Calls the method on the chat's open window, if any.
+    template <typename... Params, typename... Args>
+    void toWindow(const QString &mail, void (ChatWindow::*method)(Params...), Args &&...args) const;
+    // The record of the chat id while the list is still signed in; null otherwise.
+    User *stillThere(const QString &mail) const;
+    // A Yes/No question over the main window; true for Yes.
+    bool confirm(const QString &title, const QString &text);
 
     // View.
     void updateScroll();

@@ -3,6 +3,7 @@
 #include "contacts/ContactList.h"
 #include "contacts/Notification.h"
 #include "foundation/CornerShade.h"
+#include "foundation/PlainMessageBox.h"
 #include "foundation/Settings.h"
 #include "mainwindow/IdleDetector.h"
 #include "mainwindow/LoginView.h"
@@ -27,11 +28,7 @@ namespace {
 // errors, names typed by the user), so it is always shown as plain text.
 void warn(QWidget *parent, const QString &text)
 {
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillor"), text,
-                                                QMessageBox::Ok, parent);
-    box->setTextFormat(Qt::PlainText);
-    box->exec();
-    delete box;
+    runPlainMessageBox(parent, QMessageBox::Warning, QStringLiteral("Quillor"), text, QMessageBox::Ok);
 }
 }
 
@@ -121,6 +118,7 @@ MainView::MainView(QWidget *parent) : QWidget(parent)
     connect(this, &MainView::sessionChanged, idle, [idle](int status) { idle->setActive(status == 3); }); // 59
     connect(c, &TelegramConnection::typing, list, &ContactList::typing);                            // 60
     connect(list, &ContactList::userTyping, c, &TelegramConnection::sendTyping);                    // 61
+    connect(c, &TelegramConnection::historyFailed, list, &ContactList::historyFailed);              // 62
 
     loadSkin();
 }

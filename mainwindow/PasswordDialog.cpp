@@ -1,6 +1,7 @@
 #include "mainwindow/PasswordDialog.h"
 
 #include "foundation/ArchiveLock.h"
+#include "foundation/PlainMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -70,10 +71,6 @@ bool PasswordDialog::verify(QWidget *parent, const QString &title)
         return false;
     if (ArchiveLock::check(password))
         return true;
-    QPointer<QMessageBox> box
-        = new QMessageBox(QMessageBox::Warning, title, tr("The password is not correct."), QMessageBox::Ok, parent);
-    box->setTextFormat(Qt::PlainText);
-    box->exec();
-    delete box;
+    runPlainMessageBox(parent, QMessageBox::Warning, title, tr("The password is not correct."), QMessageBox::Ok);
     return false;
 }

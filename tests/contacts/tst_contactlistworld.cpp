@@ -7,7 +7,7 @@
 #include "foundation/DataDirectory.h"
 #include "mainwindow/MainView.h"
 #include "support/TestSettings.h"
-#include "telegram/SignInFixture.h"
+#include "session/FakeAccount.h"
 
 // The list on a real central view signed in to the fake Telegram.
 class TestContactListWorld : public QObject
@@ -16,13 +16,12 @@ class TestContactListWorld : public QObject
 
 private:
     // Signs the view in and waits until the list shows the folders' publication.
-    static bool signIn(SignInFixture &fixture, MainView &view)
+    static bool signIn(FakeAccount &fixture, MainView &view)
     {
         view.resize(300, 700);
         view.show();
-        fixture.prompter.answer(fixture.fake.world().code);
-        view.connectToTelegram();
-        return QTest::qWaitFor([&]() { return view.isSignedIn() && view.contactList->findGroup(1002); }, 20000);
+        return fixture.signIn(view)
+            && QTest::qWaitFor([&]() { return view.contactList->findGroup(1002); }, 20000);
     }
 
 private Q_SLOTS:
@@ -62,7 +61,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QFETCH(QList<unsigned>, order);
         TestSettings::put(QStringLiteral("ShowArchived"), showArchived);
-        SignInFixture fixture(FakeChats::richWorld());
+        FakeAccount fixture(FakeChats::richWorld());
         MainView view;
         QVERIFY(signIn(fixture, view));
         ContactListProbe probe(*view.contactList);
@@ -98,7 +97,7 @@ private Q_SLOTS:
         TestSettings::put(QStringLiteral("ShowArchived"), QStringLiteral("yes"));
         TestSettings::put(QStringLiteral("ShowOffline"), QStringLiteral("yes"));
         const int size = 5000;
-        SignInFixture fixture(FakeLargeWorld::make(size, size));
+        FakeAccount fixture(FakeLargeWorld::make(size, size));
         MainView view;
         QVERIFY(signIn(fixture, view));
         QVERIFY(QTest::qWaitFor([&]() { return view.contactList->findGroup(1011); }, 20000));

@@ -293,6 +293,25 @@ QJsonObject FakeChats::statusUpdate(qint64 userId, const QString &statusType)
                        {QStringLiteral("status"), status}};
 }
 
+void FakeChats::readInbox(FakeTelegram &fake, int clientId, qint64 chatId, int unread)
+{
+    FakeWorld world = fake.world();
+    const QList<QJsonObject> history = world.messages.histories.value(chatId);
+    const qsizetype read = history.size() - 1 - unread;
+    const qint64 lastRead = read >= 0 ? history.at(read).value(QLatin1String("id")).toVariant().toLongLong() : 0;
+    for (QJsonObject &chat : world.chats) {
+        if (chat.value(QLatin1String("id")).toVariant().toLongLong() != chatId)
+            continue;
+        chat.insert(QStringLiteral("unread_count"), unread);
+        chat.insert(QStringLiteral("last_read_inbox_message_id"), lastRead);
+    }
+    fake.setWorld(world);
+    fake.push(clientId, QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateChatReadInbox")},
+                                    {QStringLiteral("chat_id"), chatId},
+                                    {QStringLiteral("last_read_inbox_message_id"), lastRead},
+                                    {QStringLiteral("unread_count"), unread}});
+}
+
 FakeWorld FakeChats::richWorld()
 {
     FakeWorld world = FakeWorld::defaultWorld();

@@ -47,6 +47,11 @@ public:
     // "@type" updateUserStatus with a status of that type.
     static QJsonObject statusUpdate(qint64 userId, const QString &statusType);
 
+    // The chat's inbox is read up to all but its `unread` newest messages, as TDLib reports
+    // when a message arrives or when the account reads the chat on another device
+    // (updateChatReadInbox); the world's chat keeps the count.
+    static void readInbox(FakeTelegram &fake, int clientId, qint64 chatId, int unread);
+
     // A small world with everything the contact list shows: contacts online, away and
     // offline, one of them blocked; other chats in the main list and in the archive, one
     // of a deleted account; basic groups, a supergroup, channels (one archived, one

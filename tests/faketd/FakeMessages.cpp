@@ -435,6 +435,12 @@ QJsonObject FakeMessages::deliver(FakeTelegram &fake, int clientId, QJsonObject 
     return message;
 }
 
+QJsonObject FakeMessages::nudge(FakeTelegram &fake, int clientId, qint64 userId)
+{
+    return deliver(fake, clientId,
+                   message(userId, 0, userSender(userId), textContent(QStringLiteral("\U0001F4F3")), 0, false));
+}
+
 void FakeMessages::edit(FakeTelegram &fake, int clientId, qint64 chatId, qint64 messageId, const QJsonObject &content)
 {
     FakeWorld world = fake.world();

@@ -94,6 +94,9 @@ public:
     // Updates sent to a client of the fake, as when others act. Each also changes the world.
     // Someone else's message arrives (updateNewMessage, updateChatLastMessage).
     static QJsonObject deliver(FakeTelegram &fake, int clientId, QJsonObject message);
+    // The user nudges the account: a private message whose text is the nudge marker (U+1F4F3),
+    // delivered as above.
+    static QJsonObject nudge(FakeTelegram &fake, int clientId, qint64 userId);
     // A message's content is replaced (updateMessageContent, updateMessageEdited).
     static void edit(FakeTelegram &fake, int clientId, qint64 chatId, qint64 messageId, const QJsonObject &content);
     // Messages are deleted (updateDeleteMessages); they leave the history when permanent.

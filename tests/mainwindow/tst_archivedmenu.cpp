@@ -9,7 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PasswordDialog.h"
 #include "options/OptionsDialog.h"
-#include "telegram/TelegramConnectionProbe.h"
+#include "session/TelegramConnectionProbe.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,10 @@
 #include "support/TestMain.h"
 
-#include "telegram/SignInFixture.h"
+#include "session/FakeAccount.h"
 #include "support/DialogAnswers.h"
 #include "support/ModalScript.h"
 #include "chat/ChatWindow.h"
+#include "contacts/ContactList.h"
 #include "foundation/ArchiveLock.h"
 #include "foundation/Settings.h"
 #include "mainwindow/MainView.h"
@@ -45,7 +46,7 @@ class TestOptionsSession : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SignInFixture> fixture;
+    std::unique_ptr<FakeAccount> fixture;
 
 private Q_SLOTS:
     void initTestCase()
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QFETCH(bool, overChat);
         QFETCH(QString, during);
 
-        fixture = std::make_unique<SignInFixture>(FakeWorld::defaultWorld());
+        fixture = std::make_unique<FakeAccount>(FakeWorld::defaultWorld());
         Settings::setGroup(QStringLiteral("Settings"));
         Settings::writeEntry(QStringLiteral("Language"), QStringLiteral("en"));
         if (during == QLatin1String("choose"))
@@ -102,17 +103,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(view->isSignedIn(), 3000);
         const int client = fixture->fake.lastClientId();
 
+        // A conversation opened from the list: the list passes its Options request on and
+        // deletes it when the session ends.
         QPointer<ChatWindow> chat;
         if (overChat) {
-            chat = new ChatWindow(QStringLiteral("42"), QStringLiteral("Robin"));
-            chat->show();
-            // What the contact list does with its windows: relays their Options request,
-            // and deletes them all when the session ends.
-            connect(chat, &ChatWindow::optionsRequested, view, &MainView::optionsRequested);
-            connect(view, &MainView::sessionChanged, this, [chat](int state) {
-                if (state == 0)
-                    delete chat.data();
-            });
+            QTRY_VERIFY(view->contactList->findUser(QStringLiteral("1001")));
+            chat = view->contactList->openChat(view->contactList->findUser(QStringLiteral("1001")));
+            QVERIFY(chat);
         }
 
         // Ends the session from the server and waits until the program has seen it.

@@ -3,6 +3,7 @@
 #include "EverythingWorld.h"
 #include "TdSchema.h"
 #include "TestJson.h"
+#include "faketd/FakeChats.h"
 #include "faketd/FakeQr.h"
 #include "faketd/FakeTelegram.h"
 
@@ -256,6 +257,9 @@ private Q_SLOTS:
         FakeMessages::edit(fake, td.client, 1001, arrivedId, FakeMessages::textContent(QStringLiteral("yo!")));
         FakeMessages::act(fake, td.client, 1001, FakeMessages::userSender(1001), QStringLiteral("chatActionTyping"));
         FakeMessages::remove(fake, td.client, 1001, {arrivedId});
+        FakeMessages::nudge(fake, td.client, 1002);
+        FakeChats::readInbox(fake, td.client, 1002, 1);
+        FakeChats::readInbox(fake, td.client, 1002, 0);
         td.send(R"({"@type":"close"})");
 
         // A QR-code sign-in on a second client, then logging out.

@@ -1,13 +1,15 @@
-#include "SignInFixture.h"
+#include "FakeAccount.h"
 
 #include "foundation/Settings.h"
 #include "foundation/UserPaths.h"
+#include "mainwindow/MainView.h"
 #include "telegram/TelegramConfig.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
-SignInFixture::SignInFixture(const FakeWorld &world)
+FakeAccount::FakeAccount(const FakeWorld &world)
     : fake(FakeTelegram::instance())
 {
     fake.reset();
@@ -24,20 +26,22 @@ SignInFixture::SignInFixture(const FakeWorld &world)
     Settings::writeEntry(QStringLiteral("Login"), world.phoneNumber);
     Settings::setRememberSession(false);
     QDir(UserPaths::dataDirectory() + QStringLiteral("/tdlib")).removeRecursively();
-
-    connection = std::make_unique<TelegramConnection>();
-    probe = std::make_unique<TelegramConnectionProbe>(connection.get());
 }
 
-SignInFixture::~SignInFixture()
+FakeAccount::~FakeAccount()
 {
-    connection.reset();
     Prompter::install(nullptr);
 }
 
-void SignInFixture::start()
+bool FakeAccount::signIn(MainView &view, int timeoutMs)
 {
     prompter.answer(fake.world().code);
-    connection->start(false);
-    clientId = fake.lastClientId();
+    view.connectToTelegram();
+    return QTest::qWaitFor([&view]() { return view.isSignedIn(); }, timeoutMs);
+}
+
+bool FakeAccount::endSession(MainView &view, int timeoutMs)
+{
+    fake.endSession(fake.lastClientId());
+    return QTest::qWaitFor([&view]() { return !view.isSignedIn(); }, timeoutMs);
 }

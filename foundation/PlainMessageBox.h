@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+// Runs a modal message box over `parent` and returns the standard button chosen. The
+// text is always shown as plain text (names, titles and errors come from outside). The
+// box lives on the heap and is gone when this returns, also when the parent went away
+// while it was open (as a conversation window does when the session ends); then the
+// answer is NoButton.
+QMessageBox::StandardButton runPlainMessageBox(QWidget *parent, QMessageBox::Icon icon,
+    const QString &title, const QString &text, QMessageBox::StandardButtons buttons);
