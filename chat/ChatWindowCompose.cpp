@@ -1,6 +1,7 @@
 #include "chat/ChatWindow.h"
 
 #include "foundation/MonotonicClock.h"
+#include "foundation/PlainMessageBox.h"
 #include "foundation/Sounds.h"
 #include "richtext/Emoticons.h"
 
@@ -37,15 +38,6 @@ constexpr int shakeSteps = int(std::size(shakeDx));
 // Dialogs of the window live on the heap: when the session ends while one is open,
 // the window (and the dialog with it) is deleted under it.
 
-// A message box of the window. Its texts are shown as written.
-QMessageBox *newBox(QWidget *window, QMessageBox::Icon icon, const QString &title, const QString &text,
-                    QMessageBox::StandardButtons buttons = QMessageBox::NoButton)
-{
-    auto *box = new QMessageBox(icon, title, text, buttons, window);
-    box->setTextFormat(Qt::PlainText);
-    return box;
-}
-
 // Runs a dialog of the window modally; false when the window or the dialog went away
 // meanwhile, and then neither may be touched. Otherwise the caller reads the dialog
 // and deletes it.
@@ -55,14 +47,6 @@ bool runDialog(QWidget *window, QDialog *dialog)
     const QPointer<QDialog> dialogAlive(dialog);
     dialog->exec();
     return windowAlive && dialogAlive;
-}
-
-// A notice of the window with an Ok button.
-void tell(QWidget *window, QMessageBox::Icon icon, const QString &caption, const QString &text)
-{
-    QMessageBox *box = newBox(window, icon, caption, text, QMessageBox::Ok);
-    if (runDialog(window, box))
-        delete box;
 }
 
 // A plain text as a tool tip: shown as written, never as markup or pictures.
@@ -260,12 +244,14 @@ void ChatWindow::chooseCommand(bool sendIt)
 void ChatWindow::setDeleteOptions(qint64 messageId, bool forSelf, bool forEveryone)
 {
     if (!forSelf && !forEveryone) {
-        tell(this, QMessageBox::Information, tr("Delete message"), tr("This message can no longer be deleted."));
+        runPlainMessageBox(this, QMessageBox::Information, tr("Delete message"),
+                           tr("This message can no longer be deleted."), QMessageBox::Ok);
         return;
     }
 
-    QMessageBox *question
-        = newBox(this, QMessageBox::Question, tr("Delete message"), tr("Delete this message?"));
+    auto *question = new QMessageBox(QMessageBox::Question, tr("Delete message"), tr("Delete this message?"),
+                                     QMessageBox::NoButton, this);
+    question->setTextFormat(Qt::PlainText);
     QPushButton *deleteButton = question->addButton(tr("&Delete"), QMessageBox::DestructiveRole);
     question->addButton(QMessageBox::Cancel);
     question->setDefaultButton(deleteButton);
@@ -321,7 +307,8 @@ void ChatWindow::saveConversation()
         saved = file.commit();
     }
     if (!saved)
-        tell(this, QMessageBox::Warning, tr("Save Conversation"), tr("The conversation could not be saved."));
+        runPlainMessageBox(this, QMessageBox::Warning, tr("Save Conversation"),
+                           tr("The conversation could not be saved."), QMessageBox::Ok);
 }
 
 QString ChatWindow::conversationText() const
