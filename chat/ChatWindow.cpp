@@ -167,6 +167,9 @@ ChatWindow::ChatWindow(QString mail, QString title, QWidget *parent)
         if (view->scrollValue() == 0)
             requestMoreHistory();
     });
+    olderGuardTimer = new QTimer(this);
+    olderGuardTimer->setSingleShot(true);
+    connect(olderGuardTimer, &QTimer::timeout, this, &ChatWindow::olderHistoryTimedOut);
     loadingOlder = false;
     historyComplete = false;
 

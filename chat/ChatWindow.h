@@ -148,6 +148,7 @@ private:
 
     // Message list (ChatWindowHistory.cpp).
     void requestMoreHistory();
+    void olderHistoryTimedOut();
     void paintAll();
     void redraw();
     int albumEnd(int index) const;
@@ -164,6 +165,8 @@ private:
     QPixmap collagePixmap(const QList<Message> &album, QList<QRect> *rects);
     QPixmap paintCollage(const QList<Message> &album, const QList<QRect> &rects);
     void openMedia(const QString &key, QPoint at);
+    // Hands a downloaded video or animation to the desktop, when it is one.
+    void openExternally(const QString &path);
 
     // Composing (ChatWindowCompose.cpp).
     void saveDraft();
@@ -233,6 +236,8 @@ private:
     bool historyComplete = false;
     QElapsedTimer olderClock;
     QTimer *olderRetryTimer = nullptr;
+    // Ends the wait for an older page whose answer never comes.
+    QTimer *olderGuardTimer = nullptr;
     QTimer *redrawTimer = nullptr;
     QString datesLocale;
     QHash<qint64, QDate> dayCache;

@@ -40,8 +40,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend class ImageViewerProbe;
+
     QList<Item> items;
     int index = 0;
     QPixmap pixmap;
     int wheelSum = 0;
+    // `pixmap` scaled for its rectangle, kept while neither changes.
+    QPixmap scaled;
+    qint64 scaledFrom = 0;
 };

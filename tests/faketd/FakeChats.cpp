@@ -279,13 +279,13 @@ QJsonObject FakeChats::folderInfo(int id, const QJsonObject &folder)
                        {QStringLiteral("has_my_invite_links"), false}};
 }
 
-QJsonObject FakeChats::statusUpdate(qint64 userId, const QString &statusType)
+QJsonObject FakeChats::statusUpdate(qint64 userId, const QString &statusType, qint64 wasOnline)
 {
     QJsonObject status{{QStringLiteral("@type"), statusType}};
     if (statusType == QLatin1String("userStatusOnline"))
         status.insert(QStringLiteral("expires"), 1700000300);
     else if (statusType == QLatin1String("userStatusOffline"))
-        status.insert(QStringLiteral("was_online"), 1700000000);
+        status.insert(QStringLiteral("was_online"), wasOnline);
     else if (statusType == QLatin1String("userStatusRecently"))
         status.insert(QStringLiteral("by_my_privacy_settings"), false);
     return QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUserStatus")},

@@ -44,8 +44,9 @@ public:
                               const QList<qint64> &pinned = {}, bool includeContacts = false);
     // Its chatFolderInfo, as updateChatFolders lists it.
     static QJsonObject folderInfo(int id, const QJsonObject &folder);
-    // "@type" updateUserStatus with a status of that type.
-    static QJsonObject statusUpdate(qint64 userId, const QString &statusType);
+    // "@type" updateUserStatus with a status of that type; an offline status was last
+    // online at wasOnline (seconds since 1970).
+    static QJsonObject statusUpdate(qint64 userId, const QString &statusType, qint64 wasOnline = 1700000000);
 
     // The chat's inbox is read up to all but its `unread` newest messages, as TDLib reports
     // when a message arrives or when the account reads the chat on another device

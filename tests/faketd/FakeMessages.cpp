@@ -169,6 +169,136 @@ QJsonObject FakeMessages::photoContent(const QJsonObject &file, int width, int h
     };
 }
 
+namespace {
+
+QJsonObject formattedText(const QString &text)
+{
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("formattedText")},
+                       {QStringLiteral("text"), text},
+                       {QStringLiteral("entities"), QJsonArray()}};
+}
+
+// The fields that video and animation objects share; "minithumbnail" and "thumbnail"
+// only when given.
+QJsonObject playable(const char *type, const QJsonObject &file, int width, int height, const QJsonObject &thumbnail,
+                     const QJsonObject &minithumbnail, const QString &mimeType)
+{
+    QJsonObject media{{QStringLiteral("@type"), QLatin1String(type)},
+                      {QStringLiteral("duration"), 3},
+                      {QStringLiteral("width"), width},
+                      {QStringLiteral("height"), height},
+                      {QStringLiteral("file_name"), QString()},
+                      {QStringLiteral("mime_type"), mimeType},
+                      {QStringLiteral("has_stickers"), false},
+                      {QLatin1String(type), file}};
+    if (!thumbnail.isEmpty())
+        media.insert(QStringLiteral("thumbnail"), thumbnail);
+    if (!minithumbnail.isEmpty())
+        media.insert(QStringLiteral("minithumbnail"), minithumbnail);
+    return media;
+}
+
+}
+
+QJsonObject FakeMessages::photoSize(const QString &type, const QJsonObject &file, int width, int height)
+{
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("photoSize")},
+                       {QStringLiteral("type"), type},
+                       {QStringLiteral("photo"), file},
+                       {QStringLiteral("width"), width},
+                       {QStringLiteral("height"), height},
+                       {QStringLiteral("progressive_sizes"), QJsonArray()}};
+}
+
+QJsonObject FakeMessages::minithumbnail(const QByteArray &jpeg, int width, int height)
+{
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("minithumbnail")},
+                       {QStringLiteral("width"), width},
+                       {QStringLiteral("height"), height},
+                       {QStringLiteral("data"), QString::fromLatin1(jpeg.toBase64())}};
+}
+
+QJsonObject FakeMessages::photoContent(const QJsonArray &sizes, const QJsonObject &minithumbnail,
+                                       const QString &caption)
+{
+    QJsonObject photo{{QStringLiteral("@type"), QStringLiteral("photo")},
+                      {QStringLiteral("has_stickers"), false},
+                      {QStringLiteral("sizes"), sizes}};
+    if (!minithumbnail.isEmpty())
+        photo.insert(QStringLiteral("minithumbnail"), minithumbnail);
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("messagePhoto")},
+                       {QStringLiteral("photo"), photo},
+                       {QStringLiteral("caption"), formattedText(caption)},
+                       {QStringLiteral("show_caption_above_media"), false},
+                       {QStringLiteral("has_spoiler"), false},
+                       {QStringLiteral("is_secret"), false}};
+}
+
+QJsonObject FakeMessages::thumbnail(const QString &format, const QJsonObject &file, int width, int height)
+{
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("thumbnail")},
+                       {QStringLiteral("format"), QJsonObject{{QStringLiteral("@type"), format}}},
+                       {QStringLiteral("width"), width},
+                       {QStringLiteral("height"), height},
+                       {QStringLiteral("file"), file}};
+}
+
+QJsonObject FakeMessages::videoContent(const QJsonObject &file, int width, int height, const QJsonObject &thumbnail,
+                                       const QJsonObject &minithumbnail, const QString &caption)
+{
+    QJsonObject video = playable("video", file, width, height, thumbnail, minithumbnail, QStringLiteral("video/mp4"));
+    video.insert(QStringLiteral("supports_streaming"), true);
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("messageVideo")},
+                       {QStringLiteral("video"), video},
+                       {QStringLiteral("alternative_videos"), QJsonArray()},
+                       {QStringLiteral("storyboards"), QJsonArray()},
+                       {QStringLiteral("start_timestamp"), 0},
+                       {QStringLiteral("caption"), formattedText(caption)},
+                       {QStringLiteral("show_caption_above_media"), false},
+                       {QStringLiteral("has_spoiler"), false},
+                       {QStringLiteral("is_secret"), false}};
+}
+
+QJsonObject FakeMessages::animationContent(const QJsonObject &file, int width, int height,
+                                           const QJsonObject &thumbnail, const QJsonObject &minithumbnail,
+                                           const QString &caption)
+{
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("messageAnimation")},
+                       {QStringLiteral("animation"), playable("animation", file, width, height, thumbnail,
+                                                              minithumbnail, QStringLiteral("video/mp4"))},
+                       {QStringLiteral("caption"), formattedText(caption)},
+                       {QStringLiteral("show_caption_above_media"), false},
+                       {QStringLiteral("has_spoiler"), false},
+                       {QStringLiteral("is_secret"), false}};
+}
+
+QJsonObject FakeMessages::stickerContent(const QJsonObject &file, int width, int height, const QString &format,
+                                         const QJsonObject &thumbnail, const QString &emoji)
+{
+    const int id = file.value(QLatin1String("id")).toInt();
+    QJsonObject sticker{{QStringLiteral("@type"), QStringLiteral("sticker")},
+                        {QStringLiteral("id"), QString::number(9000000 + id)},
+                        {QStringLiteral("set_id"), QStringLiteral("77")},
+                        {QStringLiteral("width"), width},
+                        {QStringLiteral("height"), height},
+                        {QStringLiteral("emoji"), emoji},
+                        {QStringLiteral("format"), QJsonObject{{QStringLiteral("@type"), format}}},
+                        {QStringLiteral("full_type"),
+                         QJsonObject{{QStringLiteral("@type"), QStringLiteral("stickerFullTypeRegular")}}},
+                        {QStringLiteral("sticker"), file}};
+    if (!thumbnail.isEmpty())
+        sticker.insert(QStringLiteral("thumbnail"), thumbnail);
+    return QJsonObject{{QStringLiteral("@type"), QStringLiteral("messageSticker")},
+                       {QStringLiteral("sticker"), sticker},
+                       {QStringLiteral("is_premium"), false}};
+}
+
+QJsonObject FakeMessages::inAlbum(QJsonObject message, qint64 albumId)
+{
+    message.insert(QStringLiteral("media_album_id"), QString::number(albumId));
+    return message;
+}
+
 QJsonObject FakeMessages::message(qint64 chatId, qint64 id, const QJsonObject &sender, const QJsonObject &content,
                                   qint64 date, bool outgoing)
 {
@@ -233,7 +363,7 @@ qint64 FakeMessages::nextServerId(qint64 chatId) const
     return (lastId(chatId) / serverStep + 1) * serverStep;
 }
 
-QJsonObject FakeMessages::addFile(const QByteArray &content)
+QJsonObject FakeMessages::addFile(const QByteArray &content, const QString &extension)
 {
     int id = 1;
     while (files.contains(id))
@@ -241,6 +371,8 @@ QJsonObject FakeMessages::addFile(const QByteArray &content)
     const QJsonObject file = remoteFile(id, int(content.size()));
     files.insert(id, file);
     fileContents.insert(id, content);
+    if (!extension.isEmpty())
+        fileExtensions.insert(id, extension);
     return file;
 }
 
@@ -408,7 +540,11 @@ void FakeMessages::installHandlers(QHash<QString, std::function<void(FakeRequest
         folder = folder.isEmpty() ? QDir::tempPath() + QStringLiteral("/quillor-faketd-files")
                                   : folder + QStringLiteral("/files");
         QDir().mkpath(folder);
-        file = withLocal(file, folder + QStringLiteral("/file_%1").arg(fileId), true, false, 0);
+        const QString extension = messages.fileExtensions.value(fileId);
+        file = withLocal(file,
+                         folder + QStringLiteral("/file_%1").arg(fileId)
+                             + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension),
+                         true, false, 0);
         messages.files.insert(fileId, file);
         request.reply(file);
         if (!messages.downloadsFinish) {

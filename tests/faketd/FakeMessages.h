@@ -47,6 +47,7 @@ public:
     QHash<qint64, QList<QJsonObject>> histories; // TDLib messages per chat id, oldest first
     QHash<int, QJsonObject> files;               // TDLib file objects by id
     QHash<int, QByteArray> fileContents;         // what a finished download writes
+    QHash<int, QString> fileExtensions;          // the extension of a downloaded file's name, if any
     QHash<qint64, QJsonValue> drafts;            // the last draft set per chat (null: none)
     SendOutcome sendOutcome = SendSucceeds;
     int sendErrorCode = 403;
@@ -72,6 +73,28 @@ public:
     static QJsonObject serviceContent(const QString &type);
     // A photo of one size whose picture is the file.
     static QJsonObject photoContent(const QJsonObject &file, int width, int height, const QString &caption = QString());
+    // One size of a photo: its type letter ("m", "x", "y", ...), file and size.
+    static QJsonObject photoSize(const QString &type, const QJsonObject &file, int width, int height);
+    // The tiny preview TDLib sends inline with photos, videos and animations (a JPEG).
+    static QJsonObject minithumbnail(const QByteArray &jpeg, int width, int height);
+    // A photo of several sizes, with its minithumbnail unless that is empty.
+    static QJsonObject photoContent(const QJsonArray &sizes, const QJsonObject &minithumbnail,
+                                    const QString &caption = QString());
+    // A thumbnail in the format of that "@type" ("thumbnailFormatJpeg", "thumbnailFormatWebp", ...).
+    static QJsonObject thumbnail(const QString &format, const QJsonObject &file, int width, int height);
+    // A video, and an animation (GIF), of the sender's declared size, with a thumbnail and a
+    // minithumbnail unless those are empty.
+    static QJsonObject videoContent(const QJsonObject &file, int width, int height, const QJsonObject &thumbnail,
+                                    const QJsonObject &minithumbnail, const QString &caption = QString());
+    static QJsonObject animationContent(const QJsonObject &file, int width, int height, const QJsonObject &thumbnail,
+                                        const QJsonObject &minithumbnail, const QString &caption = QString());
+    // A sticker of the format of that "@type": "stickerFormatWebp", or an animated
+    // "stickerFormatTgs" or "stickerFormatWebm" one, with a thumbnail unless that is empty.
+    static QJsonObject stickerContent(const QJsonObject &file, int width, int height, const QString &format,
+                                      const QJsonObject &thumbnail = QJsonObject(),
+                                      const QString &emoji = QStringLiteral("\U0001F642"));
+    // The message as one of an album sent together.
+    static QJsonObject inAlbum(QJsonObject message, qint64 albumId);
     static QJsonObject message(qint64 chatId, qint64 id, const QJsonObject &sender, const QJsonObject &content,
                                qint64 date, bool outgoing);
     // A file known to the server and not downloaded.
@@ -83,8 +106,9 @@ public:
     qint64 lastId(qint64 chatId) const;
     // The next server id of the chat: above every id it holds.
     qint64 nextServerId(qint64 chatId) const;
-    // A new remote file with the bytes its download writes.
-    QJsonObject addFile(const QByteArray &content);
+    // A new remote file with the bytes its download writes, into a file of that
+    // extension ("mp4") when one is given.
+    QJsonObject addFile(const QByteArray &content, const QString &extension = QString());
 
     // Adds what the "histories" and "files" keys of a world file hold.
     void readJson(const QJsonObject &world);

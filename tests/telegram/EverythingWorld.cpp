@@ -26,6 +26,33 @@ FakeWorld EverythingWorld::make()
                                        FakeMessages::textContent(QStringLiteral("x++;"), preCode), 0, false));
     messages.add(FakeMessages::message(1001, 2 * step, FakeMessages::userSender(1000),
                                        FakeMessages::photoContent(photo, 800, 600, QStringLiteral("Look")), 0, true));
+    // Media of every kind the conversation window shows, one pair as an album.
+    const QJsonObject mini = FakeMessages::minithumbnail("tiny jpeg", 40, 30);
+    const QJsonObject small = messages.addFile("small");
+    const QJsonObject large = messages.addFile("large");
+    const QJsonObject preview = messages.addFile("preview");
+    const QJsonObject clip = messages.addFile("clip", QStringLiteral("mp4"));
+    const QJsonObject webp = messages.addFile("webp");
+    const QJsonObject tgs = messages.addFile("tgs");
+    const QJsonArray sizes{FakeMessages::photoSize(QStringLiteral("m"), small, 320, 240),
+                           FakeMessages::photoSize(QStringLiteral("y"), large, 1280, 960)};
+    const QJsonObject jpegThumbnail
+        = FakeMessages::thumbnail(QStringLiteral("thumbnailFormatJpeg"), preview, 320, 180);
+    const QList<QJsonObject> media{
+        FakeMessages::photoContent(sizes, mini, QStringLiteral("Sizes")),
+        FakeMessages::videoContent(clip, 1280, 720, jpegThumbnail, mini, QStringLiteral("Clip")),
+        FakeMessages::animationContent(clip, 480, 270, jpegThumbnail, QJsonObject()),
+        FakeMessages::stickerContent(webp, 512, 512, QStringLiteral("stickerFormatWebp")),
+        FakeMessages::stickerContent(tgs, 512, 512, QStringLiteral("stickerFormatTgs"),
+                                     FakeMessages::thumbnail(QStringLiteral("thumbnailFormatWebp"), webp, 128, 128)),
+    };
+    for (const QJsonObject &content : media)
+        messages.add(FakeMessages::message(1001, 0, FakeMessages::userSender(1001), content, 0, false));
+    for (int i = 0; i < 2; ++i) {
+        messages.add(FakeMessages::inAlbum(FakeMessages::message(1001, 0, FakeMessages::userSender(1001),
+                                                                 FakeMessages::photoContent(sizes, mini), 0, false),
+                                           4242));
+    }
     messages.add(FakeMessages::message(-2001, step, FakeMessages::userSender(1001),
                                        FakeMessages::serviceContent(QStringLiteral("messageChatAddMembers")), 0, false));
     messages.add(FakeMessages::message(FakeChats::supergroupChatId(3002), step,
