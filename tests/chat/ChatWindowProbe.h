@@ -64,6 +64,35 @@ public:
     void setStatusText(const QString &text) { w.statusText = text; }
     void refreshStatus() { w.refreshStatus(); }
 
+    // Message list and media.
+    const QList<ChatWindow::Message> &messages() const { return w.messages; }
+    bool loadingOlder() const { return w.loadingOlder; }
+    bool historyComplete() const { return w.historyComplete; }
+    QString statusText() const { return w.statusText; }
+    void setTyping(bool on) { w.typing = on; }
+    bool typing() const { return w.typing; }
+    QTimer *redrawTimer() const { return w.redrawTimer; }
+    QTimer *olderRetryTimer() const { return w.olderRetryTimer; }
+    QTimer *olderGuardTimer() const { return w.olderGuardTimer; }
+    // Runs the re-render the redraw timer waits for, at once.
+    bool flushRedraw()
+    {
+        if (!w.redrawTimer->isActive())
+            return false;
+        w.redrawTimer->stop();
+        w.redraw();
+        return true;
+    }
+    // As if the last request for older history were long past.
+    void forgetLastOlderRequest() { w.olderClock.invalidate(); }
+    void requestMoreHistory() { w.requestMoreHistory(); }
+    QDate localDay(qint64 seconds) { return w.localDay(seconds); }
+    QString dateText(qint64 seconds, bool dayOnly) { return w.dateText(seconds, dayOnly); }
+    QList<QString> pixmapKeys() const { return w.pixmapCache.keys(); }
+    QList<QPair<QRect, qint64>> albumTiles(const QString &key) const { return w.albumTiles.value(key); }
+    void openMedia(const QString &key, QPoint at) { w.openMedia(key, at); }
+    ImageViewer *viewer() const { return w.viewer; }
+
 private:
     ChatWindow &w;
 };
