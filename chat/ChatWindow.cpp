@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -69,6 +70,18 @@ const char *const splitterXpm[] = {
     "   .+.   ",
     "    .    ",
 };
+
+// An image of the default skin, read once per process while Qt's pixmap cache keeps it.
+QIcon defaultSkinIcon(const QString &name)
+{
+    const QString path = dataPath(QStringLiteral("skins/default/%1.png").arg(name));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(path, &pixmap)) {
+        pixmap = QPixmap(path);
+        QPixmapCache::insert(path, pixmap);
+    }
+    return QIcon(pixmap);
+}
 
 // (to - from) * f + from + 0.5 per component, truncated.
 QColor mixed(const QColor &from, const QColor &to, double f)
@@ -137,7 +150,7 @@ ChatWindow::ChatWindow(QString mail, QString title, QWidget *parent)
 
     createMenu();
 
-    setWindowIcon(QIcon(QPixmap(dataPath(QStringLiteral("skins/default/zel-chat.png")))));
+    setWindowIcon(defaultSkinIcon(QStringLiteral("zel-chat")));
 
     statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(false);
@@ -208,6 +221,9 @@ ChatWindow::ChatWindow(QString mail, QString title, QWidget *parent)
 
     setTexts();
     loadSkin();
+    // A hidden window gets no resize event: its children are placed now, so that a
+    // history set before it is shown is laid out once, at the view's real width.
+    showWindow();
 }
 
 ChatWindow::~ChatWindow()
@@ -358,7 +374,7 @@ void ChatWindow::setAlwaysOnTop(bool on)
 void ChatWindow::createEmoticons()
 {
     emoticonButton = new QToolButton(this);
-    emoticonButton->setIcon(QIcon(QPixmap(dataPath(QStringLiteral("skins/default/smile.png")))));
+    emoticonButton->setIcon(defaultSkinIcon(QStringLiteral("smile")));
     emoticonButton->setToolTip(tr("Emoticons"));
     emoticonButton->setAutoRaise(true);
     emoticonButton->setPopupMode(QToolButton::InstantPopup);
@@ -373,7 +389,7 @@ void ChatWindow::createEmoticons()
     for (const auto &entry : pickerTable) {
         const QString code = QString::fromLatin1(entry[0]);
         QToolButton *button = new QToolButton(panel);
-        button->setIcon(QIcon(QPixmap(dataPath(QStringLiteral("skins/default/%1.png").arg(QLatin1String(entry[1]))))));
+        button->setIcon(defaultSkinIcon(QLatin1String(entry[1])));
         button->setIconSize(QSize(19, 19));
         button->setAutoRaise(true);
         button->setToolTip(code);
@@ -390,7 +406,7 @@ void ChatWindow::createEmoticons()
     emoticonButton->setMenu(menu);
 
     nudgeButton = new QToolButton(this);
-    nudgeButton->setIcon(QIcon(QPixmap(dataPath(QStringLiteral("skins/default/nudge.png")))));
+    nudgeButton->setIcon(defaultSkinIcon(QStringLiteral("nudge")));
     nudgeButton->setIconSize(QSize(19, 19));
     nudgeButton->setToolTip(tr("Send a nudge"));
     nudgeButton->setAutoRaise(true);

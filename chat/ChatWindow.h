@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -251,4 +252,7 @@ private:
     QSet<int> requestedFiles;
     QSet<int> awaitedFiles;
     ImageViewer *viewer = nullptr;
+    // The fonts of the view's text and code lines, made on first use.
+    QFont lineFont;
+    QFont codeLineFont;
 };

@@ -239,7 +239,11 @@ void ChatWindow::paintAll()
     redrawTimer->stop();
     checkDatesLocale();
     usedPixmapKeys.clear();
-    view->freezeScroll(true);
+    // An empty view has no place to keep: filled unfrozen, it lays each line out once,
+    // at the width it ends with, instead of once more when it gains its scroll bar.
+    const bool keepPlace = view->lineCount() > 0;
+    if (keepPlace)
+        view->freezeScroll(true);
     view->clear();
     albumTiles.clear();
     qint64 previousDate = 0;
@@ -252,7 +256,8 @@ void ChatWindow::paintAll()
         previousDate = messages.at(end - 1).date;
         i = end;
     }
-    view->freezeScroll(false);
+    if (keepPlace)
+        view->freezeScroll(false);
     for (auto it = pixmapCache.begin(); it != pixmapCache.end();) {
         if (usedPixmapKeys.contains(it.key()))
             ++it;

@@ -25,6 +25,7 @@ const int StickerBox = 128;
 const int CollageWidth = 430;
 const int CollageSpacing = 4;
 const QColor placeholderColor(128, 128, 128, 40);
+const QString codeFamily = QStringLiteral("DejaVu Sans Mono");
 
 QString textOf(const QJsonObject &media, const char *key)
 {
@@ -75,10 +76,17 @@ struct Segment
 QList<Segment> segmentsOf(const QString &body)
 {
     QList<Segment> segments;
+    // Most messages are one line of plain text.
+    if (!body.contains(QLatin1Char('\n')) && !body.contains(QLatin1Char('\r'))
+        && !body.contains(QLatin1String("```"))) {
+        segments.append({body, false});
+        return segments;
+    }
     bool code = false;
     for (QString part : body.split(QLatin1Char('\n'))) {
-        part.remove(QLatin1Char('\r'));
-        if (CodeBlocks::isFence(part)) {
+        if (part.contains(QLatin1Char('\r')))
+            part.remove(QLatin1Char('\r'));
+        if (part.contains(QLatin1String("```")) && CodeBlocks::isFence(part)) {
             code = !code;
             continue;
         }
@@ -110,8 +118,13 @@ bool isPlayable(const QString &path)
 
 void ChatWindow::paintMessage(const Message &m, qint64 previousDate, const QList<Message> &album)
 {
-    const QFont plainFont(appFontFamily(), 1, 400, false);
-    const QFont codeFont(QStringLiteral("DejaVu Sans Mono"), 1, 400, false);
+    // Made at the view's own size, which it would give them anyway.
+    if (codeLineFont.family() != codeFamily) {
+        lineFont = QFont(appFontFamily(), 11, 400, false);
+        codeLineFont = QFont(codeFamily, 11, 400, false);
+    }
+    const QFont &plainFont = lineFont;
+    const QFont &codeFont = codeLineFont;
     const QString time = m.date > 0 ? dateText(m.date, false) : QString();
 
     if (m.date > 0 && (previousDate < 1 || localDay(previousDate) != localDay(m.date))) {
