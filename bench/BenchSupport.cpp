@@ -109,6 +109,18 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
 double medianRenderMs(QWidget &widget, QImage &image, int runs, QWidget::RenderFlags flags)
 {
     widget.render(&image, QPoint(), QRegion(), flags);

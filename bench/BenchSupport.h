@@ -50,6 +50,8 @@ void spinFor(int milliseconds);
 
 // Bytes of heap in use, mapped blocks included.
 std::size_t heapInUse();
+// Kilobytes the process holds in memory now (VmRSS).
+long residentKb();
 // Median time of `runs` renders of widget into image, after one unmeasured render.
 double medianRenderMs(QWidget &widget, QImage &image, int runs = 30,
                       QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -7,6 +7,7 @@
 // baseline measured in the same run and the goal it is held to. With --smoke only
 // small sizes run.
 
+#include "BenchSupport.h"
 #include "chat/ChatWindow.h"
 #include "chat/ImageViewer.h"
 #include "foundation/AppFontFamily.h"
@@ -179,16 +180,8 @@ void appendToView(MessageView &view, const QString &name, const QString &text, q
 
 // ---- measuring
 
-double milliseconds(qint64 nanoseconds)
-{
-    return nanoseconds / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using Bench::median;
+using Bench::milliseconds;
 
 // The median time of runs calls of step.
 double medianMs(int runs, const std::function<void()> &step)
@@ -209,6 +202,29 @@ void paintOnce(QWidget &widget)
     widget.render(&image);
 }
 
+// A window of the usual size with the history, shown and painted once.
+std::unique_ptr<ChatWindow> openWindow(const QJsonArray &records)
+{
+    auto window = std::make_unique<ChatWindow>(chatId, QStringLiteral("Ben Example"));
+    window->resize(400, 360);
+    if (!records.isEmpty())
+        window->setHistory(records);
+    window->show();
+    paintOnce(*window);
+    return window;
+}
+
+// A bare view of the window's view size with the same lines, shown and painted once.
+std::unique_ptr<MessageView> openView(QSize size, const QJsonArray &records)
+{
+    auto view = std::make_unique<MessageView>();
+    view->resize(size);
+    fillView(*view, records);
+    view->show();
+    paintOnce(*view);
+    return view;
+}
+
 void report(const char *what, double ours, const char *baselineName, double baseline, const char *unit,
             const char *goal)
 {
@@ -217,31 +233,10 @@ void report(const char *what, double ours, const char *baselineName, double base
     std::fflush(stdout);
 }
 
-long statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // The viewport size the window gives its view.
 QSize windowViewSize()
 {
-    ChatWindow window(chatId, QStringLiteral("Ben Example"));
-    window.resize(400, 360);
-    window.show();
-    return window.findChild<MessageView *>()->size();
+    return openWindow(QJsonArray())->findChild<MessageView *>()->size();
 }
 
 // ---- child processes for memory
@@ -259,47 +254,29 @@ int memoryChild(const QString &which, int count)
 {
     const QJsonArray records = history(count);
     const QSize viewSize = windowViewSize();
-    // Fonts, emoticon images and style resources are loaded once before measuring.
-    {
-        ChatWindow warm(chatId, QStringLiteral("Ben Example"));
-        // Before the cycles, one whole cycle: what stays after it is the program's own.
-        warm.setHistory(history(which == QLatin1String("cycles") ? 1000 : 50));
-        warm.show();
-        paintOnce(warm);
-    }
+    // Fonts, emoticon images and style resources are loaded once before measuring;
+    // before the cycles, one whole cycle: what stays after it is the program's own.
+    openWindow(history(which == QLatin1String("cycles") ? 1000 : 50));
     settle();
-    const size_t heap = heapInUse();
-    const long rss = statusKb("VmRSS:");
+    const std::size_t heap = Bench::heapInUse();
+    const long resident = Bench::residentKb();
     std::vector<std::unique_ptr<QWidget>> kept;
-    if (which == QLatin1String("window") || which == QLatin1String("empty")) {
-        auto window = std::make_unique<ChatWindow>(chatId, QStringLiteral("Ben Example"));
-        window->resize(400, 360);
-        if (which == QLatin1String("window"))
-            window->setHistory(records);
-        window->show();
-        paintOnce(*window);
-        kept.push_back(std::move(window));
+    if (which == QLatin1String("window")) {
+        kept.push_back(openWindow(records));
+    } else if (which == QLatin1String("empty")) {
+        kept.push_back(openWindow(QJsonArray()));
     } else if (which == QLatin1String("view")) {
-        auto view = std::make_unique<MessageView>();
-        view->resize(viewSize);
-        fillView(*view, records);
-        view->show();
-        paintOnce(*view);
-        kept.push_back(std::move(view));
+        kept.push_back(openView(viewSize, records));
     } else if (which == QLatin1String("cycles")) {
         for (int i = 0; i < count; ++i) {
-            auto window = std::make_unique<ChatWindow>(chatId, QStringLiteral("Ben Example"));
-            window->resize(400, 360);
-            window->setHistory(history(1000));
-            window->show();
-            paintOnce(*window);
+            auto window = openWindow(history(1000));
             window->close();
             window.reset();
             settle();
         }
     }
     settle();
-    std::printf("%zu %ld\n", heapInUse() - heap, (statusKb("VmRSS:") - rss) * 1024);
+    std::printf("%zu %ld\n", Bench::heapInUse() - heap, (Bench::residentKb() - resident) * 1024);
     std::fflush(stdout);
     return 0;
 }
@@ -323,8 +300,8 @@ bool measureChild(const QString &which, int count, double *heapMb, double *resid
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    // Closing a window writes its size to the settings: a home of its own.
+    Bench::PrivateHome home;
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
@@ -358,18 +335,8 @@ int main(int argc, char **argv)
                 count, viewSize.width(), viewSize.height(), smoke ? "smoke sizes" : "full sizes");
 
     // Warm-up: fonts, emoticon images, styles.
-    {
-        ChatWindow warm(chatId, QStringLiteral("Ben Example"));
-        warm.resize(400, 360);
-        warm.setHistory(records);
-        warm.show();
-        paintOnce(warm);
-        MessageView view;
-        view.resize(viewSize);
-        fillView(view, records);
-        view.show();
-        paintOnce(view);
-    }
+    openWindow(records);
+    openView(viewSize, records);
 
     // Opening a window on a history, each run next to one of the bare view, so that
     // both see the same load of the machine.
@@ -378,29 +345,17 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        {
-            ChatWindow window(chatId, QStringLiteral("Ben Example"));
-            window.resize(400, 360);
-            window.setHistory(records);
-            window.show();
-            paintOnce(window);
-            windowTimes.push_back(milliseconds(timer.nsecsElapsed()));
-            ok = ok && window.findChild<MessageView *>()->lineCount() > count;
-        }
+        const auto window = openWindow(records);
+        windowTimes.push_back(milliseconds(timer.nsecsElapsed()));
+        ok = ok && window->findChild<MessageView *>()->lineCount() > count;
         timer.restart();
-        {
-            MessageView view;
-            view.resize(viewSize);
-            fillView(view, records);
-            view.show();
-            paintOnce(view);
-            viewTimes.push_back(milliseconds(timer.nsecsElapsed()));
-        }
+        openView(viewSize, records);
+        viewTimes.push_back(milliseconds(timer.nsecsElapsed()));
     }
-    const double openWindow = median(windowTimes);
-    const double openView = median(viewTimes);
-    report(qPrintable(QStringLiteral("new window + %1 messages + show + first paint").arg(count)), openWindow,
-           "bare view", openView, "ms", "<= 1.3");
+    const double windowMs = median(windowTimes);
+    const double viewMs = median(viewTimes);
+    report(qPrintable(QStringLiteral("new window + %1 messages + show + first paint").arg(count)), windowMs,
+           "bare view", viewMs, "ms", "<= 1.3");
 
     // A re-render (what an edit or a finished download causes) with fifty cached
     // thumbnails against the same history without pictures.
@@ -451,22 +406,15 @@ int main(int argc, char **argv)
 
     // A live message into a long conversation.
     {
-        ChatWindow window(chatId, QStringLiteral("Ben Example"));
-        window.resize(400, 360);
-        window.setHistory(records);
-        window.show();
-        paintOnce(window);
-        MessageView view;
-        view.resize(viewSize);
-        fillView(view, records);
-        view.show();
+        const auto window = openWindow(records);
+        const auto view = openView(viewSize, records);
         qint64 nextId = qint64(count + 10) << 20;
         const qint64 date = firstDate + qint64(count) * 900;
         const QString text = QStringLiteral("a live message with a few words :) in it");
         const double live = medianMs(runs * 3, [&] {
-            window.addMessage(QStringLiteral("Ben Example"), text, false, nextId++, date, QJsonObject());
+            window->addMessage(QStringLiteral("Ben Example"), text, false, nextId++, date, QJsonObject());
         });
-        const double bare = medianMs(runs * 3, [&] { appendToView(view, QStringLiteral("Ben Example"), text, date); });
+        const double bare = medianMs(runs * 3, [&] { appendToView(*view, QStringLiteral("Ben Example"), text, date); });
         report(qPrintable(QStringLiteral("live message into %1 (full re-render %2 ms)")
                               .arg(count)
                               .arg(textOnly, 0, 'f', 1)),

@@ -1,5 +1,6 @@
 #include "ChatFixture.h"
 
+#include "TestSettings.h"
 #include "foundation/DataDirectory.h"
 
 #include <QLocale>
@@ -55,6 +56,13 @@ void ChatFixture::onModal(std::function<void(QWidget *)> act)
 void ChatFixture::stopWaitingForModals()
 {
     qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("ChatFixture::onModal"), Qt::FindDirectChildrenOnly));
+}
+
+void ChatFixture::useAmericanDates()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    TestSettings::put(QStringLiteral("ChatSize"), QString());
+    TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
 }
 
 SignalRecorder::SignalRecorder(ChatWindow *window) : QObject(window)

@@ -28,6 +28,9 @@ public:
     static void onModal(std::function<void(QWidget *)> act);
     // Forgets the waits of onModal that saw no dialog, so none outlives its test.
     static void stopWaitingForModals();
+    // American English dates, windows of the default size, no sounds: what the message
+    // tests compare their texts with.
+    static void useAmericanDates();
 };
 
 // Every signal a window emits, in order, as "name(arguments)".

@@ -59,6 +59,26 @@ bool near(QRgb pixel, QRgb expected)
         && qAbs(qBlue(pixel) - qBlue(expected)) <= 12;
 }
 
+// Ben's conversation window on a signed-in session of the fake Telegram, shown.
+struct Conversation
+{
+    explicit Conversation(const FakeWorld &world = MessageSession::world()) : session(world) {}
+
+    bool open()
+    {
+        if (!session.signIn())
+            return false;
+        link = std::make_unique<ChatLink>(session.connection.get(), text(ben), QStringLiteral("Ben Example"), false, 0);
+        window()->show();
+        return true;
+    }
+    ChatWindow *window() const { return link->window(); }
+    ChatWindowProbe probe() const { return ChatWindowProbe(*window()); }
+
+    MessageSession session;
+    std::unique_ptr<ChatLink> link;
+};
+
 }
 
 class TestChatConversation : public QObject
@@ -75,12 +95,10 @@ private Q_SLOTS:
         world.messages.historyPageLimit = 10;
         for (int i = 1; i <= 45; ++i)
             world.messages.add(fromBen(FakeMessages::textContent(QStringLiteral("m%1").arg(i)), i * step));
-        MessageSession session(world);
-        QVERIFY(session.signIn());
-        ChatLink link(session.connection.get(), text(ben), QStringLiteral("Ben Example"), false, 0);
-        ChatWindow *window = link.window();
-        window->show();
-        ChatWindowProbe probe(*window);
+        Conversation conversation(world);
+        QVERIFY(conversation.open());
+        MessageSession &session = conversation.session;
+        ChatWindowProbe probe = conversation.probe();
         QVERIFY(QTest::qWaitFor([&] { return probe.messages().size() >= 20; }));
         const qsizetype shown = probe.messages().size();
         const qint64 oldest = probe.messages().first().id;
@@ -150,12 +168,10 @@ private Q_SLOTS:
             const QJsonArray one{FakeMessages::photoSize(QStringLiteral("x"), picture, 800, 600)};
             messages.add(FakeMessages::inAlbum(fromBen(FakeMessages::photoContent(one, QJsonObject()), id * step), 99));
         }
-        MessageSession session(world);
-        QVERIFY(session.signIn());
-        ChatLink link(session.connection.get(), text(ben), QStringLiteral("Ben Example"), false, 0);
-        ChatWindow *window = link.window();
-        window->show();
-        ChatWindowProbe probe(*window);
+        Conversation conversation(world);
+        QVERIFY(conversation.open());
+        MessageSession &session = conversation.session;
+        ChatWindowProbe probe = conversation.probe();
         QVERIFY(QTest::qWaitFor([&] { return probe.messages().size() == 7; }));
         const QList<int> thumbnails{photoShown.value("id").toInt(),      clipPreview.value("id").toInt(),
                                     gifPreview.value("id").toInt(),      sticker.value("id").toInt(),
@@ -203,12 +219,10 @@ private Q_SLOTS:
         const QJsonArray sizes{FakeMessages::photoSize(QStringLiteral("x"), shown, 800, 600),
                                FakeMessages::photoSize(QStringLiteral("y"), full, 1280, 960)};
         world.messages.add(fromBen(FakeMessages::photoContent(sizes, QJsonObject()), step));
-        MessageSession session(world);
-        QVERIFY(session.signIn());
-        ChatLink link(session.connection.get(), text(ben), QStringLiteral("Ben Example"), false, 0);
-        ChatWindow *window = link.window();
-        window->show();
-        ChatWindowProbe probe(*window);
+        Conversation conversation(world);
+        QVERIFY(conversation.open());
+        MessageSession &session = conversation.session;
+        ChatWindowProbe probe = conversation.probe();
         QVERIFY(QTest::qWaitFor([&] {
             return !probe.messages().value(0).media.value(QLatin1String("path")).toString().isEmpty();
         }));
@@ -227,13 +241,13 @@ private Q_SLOTS:
     // The time a contact was last online, as the server tells it, reaches the header.
     void lastSeen()
     {
-        MessageSession session;
-        QVERIFY(session.signIn());
-        ChatLink link(session.connection.get(), text(ben), QStringLiteral("Ben Example"), false, 0);
+        Conversation conversation;
+        QVERIFY(conversation.open());
+        MessageSession &session = conversation.session;
         const qint64 fiveMinutesAgo = QDateTime::currentSecsSinceEpoch() - 300;
         session.fake.push(session.clientId,
                           FakeChats::statusUpdate(ben, QStringLiteral("userStatusOffline"), fiveMinutesAgo));
-        QVERIFY(QTest::qWaitFor([&] { return link.window()->subtitle() == QStringLiteral("last seen 5 minutes ago"); }));
+        QVERIFY(QTest::qWaitFor([&] { return conversation.window()->subtitle() == QStringLiteral("last seen 5 minutes ago"); }));
     }
 
     // Deleting a message just sent asks about it by its final id.
@@ -241,12 +255,10 @@ private Q_SLOTS:
     {
         FakeWorld world = MessageSession::world();
         world.messages.sendOutcome = FakeMessages::SendWaits;
-        MessageSession session(world);
-        QVERIFY(session.signIn());
-        ChatLink link(session.connection.get(), text(ben), QStringLiteral("Ben Example"), false, 0);
-        ChatWindow *window = link.window();
-        window->show();
-        ChatWindowProbe probe(*window);
+        Conversation conversation(world);
+        QVERIFY(conversation.open());
+        MessageSession &session = conversation.session;
+        ChatWindowProbe probe = conversation.probe();
         QVERIFY(!session.fake.waitForRequest(QStringLiteral("getChatHistory")).isEmpty());
         QTest::keyClicks(probe.input(), QStringLiteral("hi"));
         QTest::keyClick(probe.input(), Qt::Key_Return);

@@ -71,12 +71,7 @@ class TestChatHistory : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        TestSettings::put(QStringLiteral("ChatSize"), QString());
-        TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
-    }
+    void initTestCase() { ChatFixture::useAmericanDates(); }
 
     void newestHistory_data()
     {

@@ -7,7 +7,6 @@
 #include "ChatWindowProbe.h"
 #include "ImageViewerProbe.h"
 #include "TestPictures.h"
-#include "TestSettings.h"
 #include "ViewLines.h"
 #include "chat/ImageViewer.h"
 #include "richtext/MessageView.h"
@@ -95,9 +94,7 @@ class TestChatMedia : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        TestSettings::put(QStringLiteral("ChatSize"), QString());
-        TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
+        ChatFixture::useAmericanDates();
         QVERIFY(folder.isValid());
         red = TestPictures::write(folder, QStringLiteral("red.png"), QSize(800, 600), Qt::red);
         blue = TestPictures::write(folder, QStringLiteral("blue.png"), QSize(1280, 960), Qt::blue);

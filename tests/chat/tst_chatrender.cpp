@@ -5,7 +5,6 @@
 
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
-#include "TestSettings.h"
 #include "ViewLines.h"
 #include "foundation/AppFontFamily.h"
 #include "richtext/MessageView.h"
@@ -21,12 +20,7 @@ class TestChatRender : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        TestSettings::put(QStringLiteral("ChatSize"), QString());
-        TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
-    }
+    void initTestCase() { ChatFixture::useAmericanDates(); }
 
     void lines_data()
     {
