@@ -5,7 +5,6 @@
 #include "support/TestMain.h"
 
 #include "ChatFixture.h"
-#include "ChatLink.h"
 #include "ChatWindowProbe.h"
 #include "ImageViewerProbe.h"
 #include "TestPictures.h"
@@ -14,18 +13,21 @@
 #include "faketd/FakeChats.h"
 #include "richtext/MessageView.h"
 #include "richtext/MessageViewProbe.h"
-#include "telegram/MessageSession.h"
+#include "contacts/ContactList.h"
+#include "mainwindow/MainView.h"
+#include "session/FakeAccount.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 
-const qint64 ben = MessageSession::ben;
+const qint64 ben = 1001;
 const qint64 step = 1 << 20;
 
 QString text(qint64 id)
@@ -59,24 +61,32 @@ bool near(QRgb pixel, QRgb expected)
         && qAbs(qBlue(pixel) - qBlue(expected)) <= 12;
 }
 
-// Ben's conversation window on a signed-in session of the fake Telegram, shown.
+// Ben's conversation window, opened from the contact list of a central view signed in
+// to the fake Telegram.
 struct Conversation
 {
-    explicit Conversation(const FakeWorld &world = MessageSession::world()) : session(world) {}
+    explicit Conversation(const FakeWorld &world = FakeWorld::defaultWorld()) : account(world) {}
 
     bool open()
     {
-        if (!session.signIn())
+        view = std::make_unique<MainView>();
+        view->resize(300, 600);
+        view->show();
+        if (!account.signIn(*view))
             return false;
-        link = std::make_unique<ChatLink>(session.connection.get(), text(ben), QStringLiteral("Ben Example"), false, 0);
-        window()->show();
-        return true;
+        ContactList *list = view->contactList;
+        if (!QTest::qWaitFor([&] { return list->findUser(text(ben)) != nullptr; }))
+            return false;
+        chat = list->openChat(list->findUser(text(ben)));
+        return chat;
     }
-    ChatWindow *window() const { return link->window(); }
-    ChatWindowProbe probe() const { return ChatWindowProbe(*window()); }
+    ChatWindow *window() const { return chat; }
+    ChatWindowProbe probe() const { return ChatWindowProbe(*chat); }
 
-    MessageSession session;
-    std::unique_ptr<ChatLink> link;
+    FakeAccount account;
+    FakeTelegram &fake = account.fake;
+    std::unique_ptr<MainView> view;
+    QPointer<ChatWindow> chat;
 };
 
 }
@@ -91,13 +101,13 @@ private Q_SLOTS:
     // Pages of older history, one of which fails: paging goes on after it.
     void olderPages()
     {
-        FakeWorld world = MessageSession::world();
+        FakeWorld world = FakeWorld::defaultWorld();
         world.messages.historyPageLimit = 10;
         for (int i = 1; i <= 45; ++i)
             world.messages.add(fromBen(FakeMessages::textContent(QStringLiteral("m%1").arg(i)), i * step));
         Conversation conversation(world);
         QVERIFY(conversation.open());
-        MessageSession &session = conversation.session;
+        FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
         QVERIFY(QTest::qWaitFor([&] { return probe.messages().size() >= 20; }));
         const qsizetype shown = probe.messages().size();
@@ -105,12 +115,12 @@ private Q_SLOTS:
         QCOMPARE(probe.messages().last().text, QStringLiteral("m45"));
         QVERIFY(probe.view()->atEnd());
 
-        session.fake.fail(QStringLiteral("getChatHistory"), 500, QStringLiteral("Internal Server Error"));
-        const int asked = int(session.fake.requests(QStringLiteral("getChatHistory")).size());
+        fake.fail(QStringLiteral("getChatHistory"), 500, QStringLiteral("Internal Server Error"));
+        const int asked = int(fake.requests(QStringLiteral("getChatHistory")).size());
         probe.view()->setScrollValue(0);
         emit probe.view()->reachedTop();
-        QVERIFY(QTest::qWaitFor([&] { return session.fake.requests(QStringLiteral("getChatHistory")).size() > asked; }));
-        QCOMPARE(session.fake.requests(QStringLiteral("getChatHistory")).at(asked).value("from_message_id").toInteger(),
+        QVERIFY(QTest::qWaitFor([&] { return fake.requests(QStringLiteral("getChatHistory")).size() > asked; }));
+        QCOMPARE(fake.requests(QStringLiteral("getChatHistory")).at(asked).value("from_message_id").toInteger(),
                  oldest);
         QVERIFY(QTest::qWaitFor([&] { return !probe.loadingOlder(); }));
         QVERIFY(!probe.historyComplete());
@@ -120,7 +130,7 @@ private Q_SLOTS:
         emit probe.view()->reachedTop();
         QVERIFY(QTest::qWaitFor([&] { return probe.messages().size() > shown; }));
         QVERIFY(probe.messages().first().id < oldest);
-        QVERIFY(session.fake.requests(QStringLiteral("getChatHistory")).size() > asked + 1);
+        QVERIFY(fake.requests(QStringLiteral("getChatHistory")).size() > asked + 1);
         QVERIFY(!probe.loadingOlder());
     }
 
@@ -128,7 +138,7 @@ private Q_SLOTS:
     // once it is here.
     void mediaOfEveryKind()
     {
-        FakeWorld world = MessageSession::world();
+        FakeWorld world = FakeWorld::defaultWorld();
         FakeMessages &messages = world.messages;
         const QJsonObject mini = FakeMessages::minithumbnail(QByteArray::fromBase64(TestPictures::mini(Qt::gray).toLatin1()), 8, 6);
         auto file = [&](const QColor &color, QSize size, const char *format = "JPEG") {
@@ -170,17 +180,17 @@ private Q_SLOTS:
         }
         Conversation conversation(world);
         QVERIFY(conversation.open());
-        MessageSession &session = conversation.session;
+        FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
         QVERIFY(QTest::qWaitFor([&] { return probe.messages().size() == 7; }));
         const QList<int> thumbnails{photoShown.value("id").toInt(),      clipPreview.value("id").toInt(),
                                     gifPreview.value("id").toInt(),      sticker.value("id").toInt(),
                                     animatedPreview.value("id").toInt(), albumOne.value("id").toInt(),
                                     albumTwo.value("id").toInt()};
-        QVERIFY(QTest::qWaitFor([&] { return downloads(session.fake).size() == thumbnails.size(); }));
-        for (const QJsonObject &request : session.fake.requests(QStringLiteral("downloadFile")))
+        QVERIFY(QTest::qWaitFor([&] { return downloads(fake).size() == thumbnails.size(); }));
+        for (const QJsonObject &request : fake.requests(QStringLiteral("downloadFile")))
             QCOMPARE(request.value("priority").toInt(), 16);
-        const QList<int> asked = downloads(session.fake);
+        const QList<int> asked = downloads(fake);
         QCOMPARE(QSet<int>(asked.cbegin(), asked.cend()), QSet<int>(thumbnails.cbegin(), thumbnails.cend()));
 
         // Every file is here: the next re-render draws them all.
@@ -205,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(near(images.at(5)->image.toImage().pixel(100, 80), QColor(Qt::cyan).rgb()));
         QCOMPARE(ViewLines::describe(probe.view()).mid(2, 3),
                  (QStringList{"image: [Photo]", "text: Look", "header: Ben Example says:"}));
-        QCOMPARE(downloads(session.fake).size(), thumbnails.size());
+        QCOMPARE(downloads(fake).size(), thumbnails.size());
     }
 
     // The full photo of the viewer is asked for once, even when it turns out not to be a
@@ -213,7 +223,7 @@ private Q_SLOTS:
     // on every answer would never end.
     void viewerAsksOnce()
     {
-        FakeWorld world = MessageSession::world();
+        FakeWorld world = FakeWorld::defaultWorld();
         const QJsonObject shown = world.messages.addFile(TestPictures::bytes(QSize(800, 600), Qt::red, "JPEG"));
         const QJsonObject full = world.messages.addFile("<html>not a picture</html>");
         const QJsonArray sizes{FakeMessages::photoSize(QStringLiteral("x"), shown, 800, 600),
@@ -221,7 +231,7 @@ private Q_SLOTS:
         world.messages.add(fromBen(FakeMessages::photoContent(sizes, QJsonObject()), step));
         Conversation conversation(world);
         QVERIFY(conversation.open());
-        MessageSession &session = conversation.session;
+        FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
         QVERIFY(QTest::qWaitFor([&] {
             return !probe.messages().value(0).media.value(QLatin1String("path")).toString().isEmpty();
@@ -233,7 +243,7 @@ private Q_SLOTS:
         const int fullId = full.value("id").toInt();
         QVERIFY(QTest::qWaitFor([&] { return ImageViewerProbe(*viewer).items().first().path.endsWith(text(fullId)); }));
         QTest::qWait(200);
-        QCOMPARE(downloads(session.fake), (QList<int>{shown.value("id").toInt(), fullId}));
+        QCOMPARE(downloads(fake), (QList<int>{shown.value("id").toInt(), fullId}));
         // The thumbnail stands in for the full photo, at the full photo's size.
         QCOMPARE(ImageViewerProbe(*viewer).pixmap().size(), QSize(800, 600));
     }
@@ -243,9 +253,9 @@ private Q_SLOTS:
     {
         Conversation conversation;
         QVERIFY(conversation.open());
-        MessageSession &session = conversation.session;
+        FakeTelegram &fake = conversation.fake;
         const qint64 fiveMinutesAgo = QDateTime::currentSecsSinceEpoch() - 300;
-        session.fake.push(session.clientId,
+        fake.push(fake.lastClientId(),
                           FakeChats::statusUpdate(ben, QStringLiteral("userStatusOffline"), fiveMinutesAgo));
         QVERIFY(QTest::qWaitFor([&] { return conversation.window()->subtitle() == QStringLiteral("last seen 5 minutes ago"); }));
     }
@@ -253,18 +263,18 @@ private Q_SLOTS:
     // Deleting a message just sent asks about it by its final id.
     void deleteSentMessage()
     {
-        FakeWorld world = MessageSession::world();
+        FakeWorld world = FakeWorld::defaultWorld();
         world.messages.sendOutcome = FakeMessages::SendWaits;
         Conversation conversation(world);
         QVERIFY(conversation.open());
-        MessageSession &session = conversation.session;
+        FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
-        QVERIFY(!session.fake.waitForRequest(QStringLiteral("getChatHistory")).isEmpty());
+        QVERIFY(!fake.waitForRequest(QStringLiteral("getChatHistory")).isEmpty());
         QTest::keyClicks(probe.input(), QStringLiteral("hi"));
         QTest::keyClick(probe.input(), Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([&] { return probe.messages().size() == 1; }));
         const qint64 temporary = probe.messages().first().id;
-        FakeMessages::settleSends(session.fake, true);
+        FakeMessages::settleSends(fake, true);
         QVERIFY(QTest::qWaitFor([&] { return probe.messages().first().id != temporary; }));
         const qint64 final = probe.messages().first().id;
         QCOMPARE(final % step, 0);
@@ -285,7 +295,7 @@ private Q_SLOTS:
         const QPoint at(40, MessageViewProbe::rows(*probe.view()).at(1).y + 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, probe.view()->mapToGlobal(at));
         QCoreApplication::sendEvent(probe.view(), &event);
-        const QJsonObject asked = session.fake.waitForRequest(QStringLiteral("getMessageProperties"));
+        const QJsonObject asked = fake.waitForRequest(QStringLiteral("getMessageProperties"));
         QCOMPARE(asked.value("message_id").toInteger(), final);
     }
 };

@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("outgoing");
         QTest::addColumn<qint64>("age");
-        QTest::addColumn<bool>("sounds");
+        QTest::addColumn<bool>("sounds"); // and shakes
         QTest::newRow("fresh") << ben << QStringLiteral("\U0001F4F3") << false << qint64(119) << true;
         QTest::newRow("with variation selector") << ben << QStringLiteral(" \U0001F4F3\uFE0F ") << false << qint64(0)
                                                  << true;
@@ -203,6 +203,10 @@ private Q_SLOTS:
         window->addMessage(QStringLiteral("Ben"), text, outgoing, 7, QDateTime::currentSecsSinceEpoch() - age, {});
         TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
         QCOMPARE(players() - before, sounds ? 1 : 0);
+        // The shake comes from the event loop, once the message is in.
+        QVERIFY(!ChatWindowProbe(*window).shaking());
+        QCoreApplication::processEvents();
+        QCOMPARE(ChatWindowProbe(*window).shaking(), sounds);
     }
 
     void olderPages()
@@ -330,6 +334,7 @@ private Q_SLOTS:
         window->olderHistoryFailed();
         QVERIFY(!probe.loadingOlder());
         QVERIFY(!probe.historyComplete());
+        QCOMPARE(probe.statusBar()->currentMessage(), QString());
         probe.forgetLastOlderRequest();
         emit probe.view()->reachedTop();
         QCOMPARE(recorder.named(QStringLiteral("requestOlder")),
@@ -353,8 +358,10 @@ private Q_SLOTS:
         probe.requestMoreHistory();
         QCOMPARE(recorder.named(QStringLiteral("requestOlder")).size(), 1);
 
+        QCOMPARE(probe.statusBar()->currentMessage(), QStringLiteral("Loading earlier messages..."));
         QMetaObject::invokeMethod(guard, "timeout");
         QVERIFY(!probe.loadingOlder());
+        QCOMPARE(probe.statusBar()->currentMessage(), QString());
         probe.requestMoreHistory();
         QCOMPARE(recorder.named(QStringLiteral("requestOlder")).size(), 2);
         // The answer stops the wait.
