@@ -48,8 +48,8 @@ private Q_SLOTS:
         QSignalSpy spy(&detector, &IdleDetector::away);
         detector.setActive(true);
         detector.check();
-        // The answer comes through the event loop.
-        QCOMPARE(detector.idleSource(), int(IdleDetector::NoSource));
+        // The answer usually comes through the event loop, but a quick one may
+        // already be there when the call returns.
         QTRY_COMPARE(detector.idleSource(), int(IdleDetector::DesktopMonitor));
         QCOMPARE(spy.size(), away ? 1 : 0);
         QCOMPARE(desktop.idleCalls(), 1);
