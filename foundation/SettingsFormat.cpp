@@ -8,6 +8,28 @@
 #include <QMap>
 #include <QStringList>
 
+namespace {
+
+// "[group]" with no other bracket: a group line once the line is trimmed.
+bool isGroupLine(const QString &line)
+{
+    return line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))
+        && line.count(QLatin1Char('[')) == 1 && line.count(QLatin1Char(']')) == 1;
+}
+
+// Whether the group line and the key line written for group/name read back as that key
+// with that value. Only a hand-edited or hostile file holds names that do not.
+bool readsBack(const QString &group, const QString &name, const QString &value)
+{
+    if (group.contains(QLatin1Char('[')) || group.contains(QLatin1Char(']')))
+        return false;
+    if (name.isEmpty() || name.at(0).isSpace() || name.startsWith(QLatin1Char('#')))
+        return false;
+    return !isGroupLine(name + QLatin1Char('=') + value);
+}
+
+}
+
 QSettings::Format SettingsFormat::format()
 {
     static const QSettings::Format registered = QSettings::registerFormat(
@@ -25,8 +47,7 @@ QSettings::SettingsMap SettingsFormat::parse(const QByteArray &content)
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))
-            && line.count(QLatin1Char('[')) == 1 && line.count(QLatin1Char(']')) == 1) {
+        if (isGroupLine(line)) {
             group = line.mid(1, line.size() - 2);
             continue;
         }
@@ -42,13 +63,18 @@ QSettings::SettingsMap SettingsFormat::parse(const QByteArray &content)
 
 QByteArray SettingsFormat::serialize(const QSettings::SettingsMap &map)
 {
-    // QMap keeps its keys in ascending order, and so does the map of groups.
+    // QMap keeps its keys in ascending order, and so does the map of groups. A key that
+    // would read back as another key is left out rather than moved there: "/a" would
+    // become "a", and the line of "[G/a" would land in the group written before it.
     QMap<QString, QStringList> groups;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         const qsizetype slash = it.key().lastIndexOf(QLatin1Char('/'));
         const QString group = slash < 0 ? QString() : it.key().left(slash);
         const QString name = slash < 0 ? it.key() : it.key().mid(slash + 1);
-        groups[group].append(name + QLatin1Char('=') + it.value().toString());
+        const QString value = it.value().toString();
+        if (slash == 0 || !readsBack(group, name, value))
+            continue;
+        groups[group].append(name + QLatin1Char('=') + value);
     }
     QString text;
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {

@@ -65,9 +65,16 @@ void FakeTelegram::reset()
     receiveWaitLimit = 0;
     overlaps = 0;
     recording = false;
+    interceptor = nullptr;
     emittedObjects.clear();
     currentWorld = FakeWorld::fromEnvironment();
     installDefaultHandlers();
+}
+
+void FakeTelegram::setInterceptor(Interceptor function)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    interceptor = std::move(function);
 }
 
 void FakeTelegram::setWorld(const FakeWorld &world)
@@ -98,6 +105,8 @@ void FakeTelegram::send(int clientId, const char *text)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     const QJsonObject request = parse(text);
+    if (interceptor && interceptor(clientId, request))
+        return;
     const QString type = request.value(QLatin1String("@type")).toString();
     callLog.append(QStringLiteral("send %1 %2").arg(clientId).arg(type));
     QJsonObject record = request;

@@ -86,6 +86,12 @@ public:
     // time-out is longer (0: the caller's time-out); keeps tests of joins short.
     void setReceiveWaitLimit(int milliseconds);
 
+    // While set, every request goes first to this function; one it takes (returns true
+    // for) is neither answered nor recorded, for a harness that answers requests itself.
+    // reset() clears it.
+    using Interceptor = std::function<bool(int clientId, const QJsonObject &request)>;
+    void setInterceptor(Interceptor interceptor);
+
     // Keeps a copy of every object queued for a client from now on (answers, updates and
     // authorization states, each with its "@client_id"); reset() empties it and stops.
     void setRecording(bool on);
@@ -133,6 +139,7 @@ private:
     bool closesOnRequest = true;
     int receiveWaitLimit = 0;
     bool recording = false;
+    Interceptor interceptor;
     QList<QJsonObject> emittedObjects;
     int nextClientId = 1;
     int receiversInside = 0;

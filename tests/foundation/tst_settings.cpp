@@ -150,6 +150,12 @@ private Q_SLOTS:
             { "G/e", "" } } << QByteArray("[G]\ne=\nk = v=w\n\n");
         QTest::newRow("utf-8") << QVariantMap { { "G/n", "日本語" } }
                                << QByteArray("[G]\nn=\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\n\n");
+        // Names only a hostile file holds: written, each would read back as another key.
+        QTest::newRow("keys that would read back as others left out")
+            << QVariantMap { { "[Settings/Skin", "evil" }, { "/lead", "1" }, { "tail/", "2" },
+                   { "G/#c", "3" }, { "G/ sp", "4" }, { "G/[x", "y]" }, { "G/a]b", "5" },
+                   { "G/ok", "6" } }
+            << QByteArray("[G]\na]b=5\nok=6\n\n");
     }
 
     void writer()

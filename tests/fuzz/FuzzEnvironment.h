@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+// What every fuzz target shares: the private test environment (an empty HOME and XDG
+// folders, TZ=UTC, the offscreen platform), one application object for the whole run,
+// and quiet logging, so that millions of hostile inputs do not flood the terminal with
+// the warnings they are meant to cause (QUILLOR_FUZZ_VERBOSE=1 keeps them).
+class FuzzEnvironment
+{
+public:
+    // Prepares the environment and makes the application object; later calls do nothing.
+    static void start();
+    // Work to do at the end, in the reverse order of registration: before the
+    // application object goes at the end of a replay, and at the exit of a libFuzzer run.
+    static void atEnd(std::function<void()> work);
+    // Runs that work and deletes the application object.
+    static void finish();
+};
