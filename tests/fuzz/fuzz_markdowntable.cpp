@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         MarkdownTable::cells(line);
         MarkdownTable::isSeparator(line);
     }
-    check(MarkdownTable::read(lines, -1, nullptr) == 0 && MarkdownTable::read(lines, int(lines.size()), nullptr) == 0,
+    MarkdownTable::Table outside;
+    check(MarkdownTable::read(lines, -1, &outside) == 0 && MarkdownTable::read(lines, int(lines.size()), &outside) == 0,
           "read outside the lines", -1);
     for (int first = 0; first < lines.size();) {
         MarkdownTable::Table table;
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         check(used >= 2 && first + used <= lines.size(), "line count", first);
-        check(MarkdownTable::read(lines, first, nullptr) == used, "count without a record", first);
+        check(MarkdownTable::read(lines, first, nullptr) == 0, "count without a record", first);
         const qsizetype width = table.aligns.size();
         check(width > 0 && table.rows.size() == used - 1, "rows", first);
         for (const QStringList &row : std::as_const(table.rows))
