@@ -19,9 +19,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace {
 const QString settingsGroup = QStringLiteral("Settings");
@@ -432,6 +435,8 @@ void ChatWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setTexts();
+        // The Send button's width follows its text.
+        showWindow();
         if (!messages.isEmpty())
             redraw();
         update();
@@ -499,6 +504,18 @@ int ChatWindow::statusHeight() const
     return statusBar->height();
 }
 
+namespace {
+// The Send button is 55 pixels wide unless its text, in a longer language, needs more.
+int sendButtonWidth(const QPushButton *button)
+{
+    const QStyle *style = button->style();
+    const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                       2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                       2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return std::max(55, needed);
+}
+}
+
 void ChatWindow::showWindow()
 {
     const int W = width();
@@ -519,8 +536,9 @@ void ChatWindow::showWindow()
     S = statusHeight();
     view->setGeometry(3, M + 43, W - 6, H - M - S - I - 80);
     const int Y = H - S - I + 3;
-    input->setGeometry(3, Y, W - 64, I - 6);
-    sendButton->setGeometry(W - 58, Y, 55, I - 6);
+    const int B = sendButtonWidth(sendButton);
+    input->setGeometry(3, Y, W - 9 - B, I - 6);
+    sendButton->setGeometry(W - 3 - B, Y, B, I - 6);
     if (readOnlyLabel)
         readOnlyLabel->setGeometry(3, Y, W - 6, I - 6);
     emoticonButton->setGeometry(8, H - S - I - 33, 29, 29);

@@ -8,8 +8,9 @@ set_source_files_properties(${QUILLOR_TS_FILES} PROPERTIES OUTPUT_LOCATION ${QUI
 qt_add_lrelease(quillor_foundation TS_FILES ${QUILLOR_TS_FILES}
     QM_FILES_OUTPUT_VARIABLE QUILLOR_QM_FILES OPTIONS -silent)
 
+set(QUILLOR_TRANSLATED_FOLDERS app chat contacts foundation mainwindow options richtext telegram)
 set(translated_sources)
-foreach(dir app chat contacts foundation mainwindow options richtext telegram)
+foreach(dir ${QUILLOR_TRANSLATED_FOLDERS})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     list(APPEND translated_sources ${dir_sources})
 endforeach()

@@ -59,7 +59,9 @@ LoginView::LoginView(QWidget *parent) : QWidget(parent)
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusBox = new QComboBox(form);
     statusBox->setObjectName(QStringLiteral("statusBox"));
-    statusBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as its longest text: "Appear Offline" and most of its translations are
+    // longer than eight characters.
+    statusBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     statusBox->setMinimumContentsLength(8);
     statusBox->addItem(StatusIcon::icon(StatusIcon::Online), QString(), QStringLiteral("online"));
     statusBox->addItem(StatusIcon::icon(StatusIcon::AppearOffline), QString(), QStringLiteral("hidden"));
@@ -304,14 +306,18 @@ int LoginView::arrange(int W, bool apply) const
         y += box.height() + 4;
     }
 
+    // A check box whose text is longer than the column reaches into the margin.
+    const auto boxWidth = [x0, W](const QWidget *box) {
+        return std::max(217, std::min(box->sizeHint().width(), W - 10 - x0));
+    };
     y += 36;
     const int rememberHeight = rememberBox->sizeHint().height();
     if (apply)
-        rememberBox->setGeometry(x0, half(y - rememberHeight / 2.0), 217, rememberHeight);
+        rememberBox->setGeometry(x0, half(y - rememberHeight / 2.0), boxWidth(rememberBox), rememberHeight);
     y += 28;
     const int automaticHeight = automaticBox->sizeHint().height();
     if (apply)
-        automaticBox->setGeometry(x0, half(y - automaticHeight / 2.0), 217, automaticHeight);
+        automaticBox->setGeometry(x0, half(y - automaticHeight / 2.0), boxWidth(automaticBox), automaticHeight);
     y += 24;
     const QSize qr = qrLink->sizeHint();
     if (apply)

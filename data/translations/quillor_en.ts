@@ -5,99 +5,99 @@
     <name>ChatWindow</name>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send</translation>
     </message>
     <message>
         <source>%1 - Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Conversation</translation>
     </message>
     <message>
         <source>New messages ↓</source>
-        <translation type="unfinished"></translation>
+        <translation>New messages ↓</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Save Conversation As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save Conversation As...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>&amp;Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actions</translation>
     </message>
     <message>
         <source>Send a &amp;Nudge</source>
-        <translation type="unfinished"></translation>
+        <translation>Send a &amp;Nudge</translation>
     </message>
     <message>
         <source>Insert an &amp;Emoticon...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert an &amp;Emoticon...</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <source>Always o&amp;n Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Always o&amp;n Top</translation>
     </message>
     <message>
         <source>Show &amp;Earlier Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;Earlier Messages</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>Emoticons</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoticons</translation>
     </message>
     <message>
         <source>Send a nudge</source>
-        <translation type="unfinished"></translation>
+        <translation>Send a nudge</translation>
     </message>
     <message>
         <source>You don&apos;t have permission to send messages here.</source>
-        <translation type="unfinished"></translation>
+        <translation>You don&apos;t have permission to send messages here.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln subscriber(s)</source>
@@ -122,43 +122,43 @@
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Away</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>bot</source>
-        <translation type="unfinished"></translation>
+        <translation>bot</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>last seen recently</source>
-        <translation type="unfinished"></translation>
+        <translation>last seen recently</translation>
     </message>
     <message>
         <source>last seen within a week</source>
-        <translation type="unfinished"></translation>
+        <translation>last seen within a week</translation>
     </message>
     <message>
         <source>last seen within a month</source>
-        <translation type="unfinished"></translation>
+        <translation>last seen within a month</translation>
     </message>
     <message>
         <source>last seen a long time ago</source>
-        <translation type="unfinished"></translation>
+        <translation>last seen a long time ago</translation>
     </message>
     <message>
         <source>last seen just now</source>
-        <translation type="unfinished"></translation>
+        <translation>last seen just now</translation>
     </message>
     <message numerus="yes">
         <source>last seen %n minute(s) ago</source>
@@ -176,145 +176,239 @@
     </message>
     <message>
         <source>last seen yesterday at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>last seen yesterday at %1</translation>
     </message>
     <message>
         <source>last seen on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>last seen on %1</translation>
     </message>
     <message>
         <source>%1 is typing a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is typing a message.</translation>
     </message>
     <message>
         <source>The message could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The message could not be sent: %1</translation>
     </message>
     <message>
         <source>You can&apos;t send nudges so often.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can&apos;t send nudges so often.</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete message</translation>
     </message>
     <message>
         <source>This message can no longer be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>This message can no longer be deleted.</translation>
     </message>
     <message>
         <source>Delete this message?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this message?</translation>
     </message>
     <message>
         <source>Also delete for everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Also delete for everyone</translation>
     </message>
     <message>
         <source>Also delete for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Also delete for %1</translation>
     </message>
     <message>
         <source>It will be deleted for everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>It will be deleted for everyone.</translation>
     </message>
     <message>
         <source>It will only be deleted for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>It will only be deleted for you.</translation>
     </message>
     <message>
         <source>Conversation with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversation with %1</translation>
     </message>
     <message>
         <source>Save Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Conversation</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <source>The conversation could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>The conversation could not be saved.</translation>
     </message>
     <message>
         <source>You have sent a nudge.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have sent a nudge.</translation>
     </message>
     <message>
         <source>%1 has sent you a nudge.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has sent you a nudge.</translation>
     </message>
     <message>
         <source>(edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>(edited)</translation>
     </message>
 </context>
 <context>
     <name>ContactList</name>
     <message>
         <source>Not Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Not Online</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>No unread messages</source>
+        <translation>No unread messages</translation>
+    </message>
+    <message>
+        <source>Send an Instant &amp;Message</source>
+        <translation>Send an Instant &amp;Message</translation>
+    </message>
+    <message>
+        <source>&amp;Leave channel</source>
+        <translation>&amp;Leave channel</translation>
+    </message>
+    <message>
+        <source>&amp;Leave group</source>
+        <translation>&amp;Leave group</translation>
+    </message>
+    <message>
+        <source>&amp;Delete conversation</source>
+        <translation>&amp;Delete conversation</translation>
+    </message>
+    <message>
+        <source>&amp;Unblock</source>
+        <translation>&amp;Unblock</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>&amp;Delete contact</source>
+        <translation>&amp;Delete contact</translation>
+    </message>
+    <message>
+        <source>Delete conversation</source>
+        <translation>Delete conversation</translation>
+    </message>
+    <message>
+        <source>Delete the conversation with %1?
+Its messages will be deleted for you on all your devices.</source>
+        <translation>Delete the conversation with %1?
+Its messages will be deleted for you on all your devices.</translation>
+    </message>
+    <message>
+        <source>Leave channel</source>
+        <translation>Leave channel</translation>
+    </message>
+    <message>
+        <source>Leave the channel %1?</source>
+        <translation>Leave the channel %1?</translation>
+    </message>
+    <message>
+        <source>Leave group</source>
+        <translation>Leave group</translation>
+    </message>
+    <message>
+        <source>Leave the group %1?</source>
+        <translation>Leave the group %1?</translation>
+    </message>
+    <message>
+        <source>%1 (Online)</source>
+        <translation>%1 (Online)</translation>
+    </message>
+    <message>
+        <source>Send an Instant Message</source>
+        <translation>Send an Instant Message</translation>
+    </message>
+    <message>
+        <source>Choose the contact:</source>
+        <translation>Choose the contact:</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>1 unread message</source>
+        <translation>1 unread message</translation>
+    </message>
+    <message>
+        <source>%1 unread messages</source>
+        <translation>%1 unread messages</translation>
+    </message>
+    <message>
+        <source>Loading contacts...</source>
+        <translation>Loading contacts...</translation>
+    </message>
+    <message>
+        <source>You have no contacts or conversations yet.
+
+Add a contact with Add a Contact... in the Contacts menu, or write to someone from Telegram.</source>
+        <translation>You have no contacts or conversations yet.
+
+Add a contact with Add a Contact... in the Contacts menu, or write to someone from Telegram.</translation>
     </message>
 </context>
 <context>
     <name>LoginView</name>
     <message>
         <source>Signing In...</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing In...</translation>
     </message>
     <message>
         <source>Signing Out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing Out...</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>Enter your phone number to start chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your phone number to start chatting</translation>
     </message>
     <message>
         <source>Phone number, e.g. +34 600 123 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number, e.g. +34 600 123 456</translation>
     </message>
     <message>
         <source>Sign in &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in &amp;as:</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Appear Offline</translation>
     </message>
     <message>
         <source>&amp;Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remember me</translation>
     </message>
     <message>
         <source>Sign me in a&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign me in a&amp;utomatically</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sign In</translation>
     </message>
     <message>
         <source>Sign in with a QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in with a QR code</translation>
     </message>
     <message>
         <source>Quillor website</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillor website</translation>
     </message>
 </context>
 <context>
@@ -322,184 +416,185 @@
     <message>
         <source>Your name could not be changed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Your name could not be changed:
+%1</translation>
     </message>
     <message>
         <source>Add a Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a Contact</translation>
     </message>
     <message>
         <source>Enter the phone number of the person you want to add, with the country code (for example +34 600 123 456).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the phone number of the person you want to add, with the country code (for example +34 600 123 456).</translation>
     </message>
     <message>
         <source>&amp;Phone number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Phone number:</translation>
     </message>
     <message>
         <source>&amp;First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;First name:</translation>
     </message>
     <message>
         <source>&amp;Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Last name:</translation>
     </message>
     <message>
         <source>Change My Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Change My Name</translation>
     </message>
     <message>
         <source>This is the name your Telegram contacts see.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is the name your Telegram contacts see.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;h3&gt;Quillor %1&lt;/h3&gt;&lt;p&gt;Quillor is an instant-messaging client connected to the Telegram network.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2024 the Quillor developers. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quillor %1&lt;/h3&gt;&lt;p&gt;Quillor is an instant-messaging client connected to the Telegram network.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2024 the Quillor developers. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Quillor</source>
-        <translation type="unfinished"></translation>
+        <translation>About Quillor</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Sign In...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sign In...</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign &amp;Out</translation>
     </message>
     <message>
         <source>&amp;My Status</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;My Status</translation>
     </message>
     <message>
         <source>&amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online</translation>
     </message>
     <message>
         <source>&amp;Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appear Offline</translation>
     </message>
     <message>
         <source>Change My &amp;Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Change My &amp;Name...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contacts</translation>
     </message>
     <message>
         <source>&amp;Add a Contact...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add a Contact...</translation>
     </message>
     <message>
         <source>Send an Instant &amp;Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Send an Instant &amp;Message...</translation>
     </message>
     <message>
         <source>Show A&amp;rchived Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Show A&amp;rchived Chats</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <source>Always o&amp;n Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Always o&amp;n Top</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Quillor &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillor &amp;Website</translation>
     </message>
     <message>
         <source>&amp;About Quillor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Quillor</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>About &amp;Qt</translation>
     </message>
     <message>
         <source>Show archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Show archived chats</translation>
     </message>
     <message>
         <source>Do you want to protect the archived chats with a password? It will be asked every time you want to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to protect the archived chats with a password? It will be asked every time you want to show them.</translation>
     </message>
     <message>
         <source>&amp;Set a Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Set a Password...</translation>
     </message>
     <message>
         <source>&amp;Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Not Now</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Don&apos;t ask again</translation>
     </message>
 </context>
 <context>
     <name>MessageView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>&amp;Delete Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete Message...</translation>
     </message>
 </context>
 <context>
     <name>MyStatus</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Away</translation>
     </message>
     <message>
         <source>Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Appear Offline</translation>
     </message>
     <message>
         <source>My Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>My Status:</translation>
     </message>
     <message>
         <source>Change My Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Change My Name...</translation>
     </message>
 </context>
 <context>
@@ -507,433 +602,449 @@
     <message>
         <source>%1
 has just signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+has just signed in.</translation>
     </message>
     <message>
         <source>%1 says:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 says:
+%2</translation>
     </message>
     <message>
         <source>%1
 has sent you a nudge.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+has sent you a nudge.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerts</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Themes</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Startup</translation>
     </message>
     <message>
         <source>&amp;Start Quillor when I log in to the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start Quillor when I log in to the desktop</translation>
     </message>
     <message>
         <source>Pop-up alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up alerts</translation>
     </message>
     <message>
         <source>Show &amp;pop-up alerts when contacts sign in or send a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;pop-up alerts when contacts sign in or send a message</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sounds</translation>
     </message>
     <message>
         <source>Play s&amp;ounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Play s&amp;ounds</translation>
     </message>
     <message>
         <source>Play a sound when a contact sig&amp;ns in</source>
-        <translation type="unfinished"></translation>
+        <translation>Play a sound when a contact sig&amp;ns in</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Show me as &quot;&amp;Away&quot; after</source>
-        <translation type="unfinished"></translation>
+        <translation>Show me as &quot;&amp;Away&quot; after</translation>
     </message>
     <message>
         <source>minutes of inactivity</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes of inactivity</translation>
     </message>
     <message>
         <source>Archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Archived chats</translation>
     </message>
     <message>
         <source>Protect with a Pass&amp;word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect with a Pass&amp;word...</translation>
     </message>
     <message>
         <source>&amp;Change Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Change Password...</translation>
     </message>
     <message>
         <source>&amp;Remove Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remove Password...</translation>
     </message>
     <message>
         <source>Protected with a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protected with a password.</translation>
     </message>
     <message>
         <source>Not protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not protected.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>Remove password</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove password</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>Protect archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect archived chats</translation>
     </message>
     <message>
         <source>It will be asked every time you want to show the archived chats.</source>
-        <translation type="unfinished"></translation>
+        <translation>It will be asked every time you want to show the archived chats.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Password:</translation>
     </message>
     <message>
         <source>&amp;Repeat it:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repeat it:</translation>
     </message>
     <message>
         <source>Password for the archived chats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password for the archived chats:</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password is not correct.</translation>
     </message>
 </context>
 <context>
     <name>TelegramConnection</name>
     <message>
         <source>Deleted account</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted account</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>Other contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Other contacts</translation>
     </message>
     <message>
         <source>Group chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Group chats</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>Other chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Other chats</translation>
     </message>
     <message>
         <source>Archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Archived chats</translation>
     </message>
     <message>
         <source>Could not sign in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not sign in:
+%1</translation>
     </message>
     <message>
         <source>Could not load your contacts:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not load your contacts:
+%1</translation>
     </message>
     <message>
         <source>Could not add the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not add the contact:
+%1</translation>
     </message>
     <message>
         <source>%1 does not have a Telegram account with that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 does not have a Telegram account with that number.</translation>
     </message>
     <message>
         <source>Could not block the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not block the contact:
+%1</translation>
     </message>
     <message>
         <source>Could not unblock the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not unblock the contact:
+%1</translation>
     </message>
     <message>
         <source>Could not leave the channel:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not leave the channel:
+%1</translation>
     </message>
     <message>
         <source>Could not leave the group:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not leave the group:
+%1</translation>
     </message>
     <message>
         <source>Could not delete the message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not delete the message:
+%1</translation>
     </message>
     <message>
         <source>Could not delete the conversation:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not delete the conversation:
+%1</translation>
     </message>
     <message>
         <source>Could not delete the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not delete the contact:
+%1</translation>
     </message>
     <message>
         <source>[Poll: %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Poll: %1]</translation>
     </message>
     <message>
         <source>[Photo]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Photo]</translation>
     </message>
     <message>
         <source>[Video]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Video]</translation>
     </message>
     <message>
         <source>[GIF]</source>
-        <translation type="unfinished"></translation>
+        <translation>[GIF]</translation>
     </message>
     <message>
         <source>[Sticker %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Sticker %1]</translation>
     </message>
     <message>
         <source>[Voice message]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Voice message]</translation>
     </message>
     <message>
         <source>[Video message]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Video message]</translation>
     </message>
     <message>
         <source>[Audio]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Audio]</translation>
     </message>
     <message>
         <source>[File: %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[File: %1]</translation>
     </message>
     <message>
         <source>[Location]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Location]</translation>
     </message>
     <message>
         <source>[Contact]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Contact]</translation>
     </message>
     <message>
         <source>[Call]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Call]</translation>
     </message>
     <message>
         <source>[Message not supported]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Message not supported]</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymous</translation>
     </message>
     <message>
         <source>Sign in with a QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in with a QR code</translation>
     </message>
     <message>
         <source>Open Telegram on your phone, go to Settings → Devices → Link Desktop Device and scan this code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Telegram on your phone, go to Settings → Devices → Link Desktop Device and scan this code.</translation>
     </message>
     <message>
         <source>Could not save the Telegram session in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the Telegram session in %1.</translation>
     </message>
     <message>
         <source>Enter your phone number to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your phone number to sign in.</translation>
     </message>
     <message>
         <source>Could not start the Telegram library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not start the Telegram library:
+%1</translation>
     </message>
     <message>
         <source>Could not start the QR code sign-in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not start the QR code sign-in:
+%1</translation>
     </message>
     <message>
         <source>Telegram did not accept the phone number %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram did not accept the phone number %1:
+%2</translation>
     </message>
     <message>
         <source>The number %1 does not have a Telegram account. Create it first with the official Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number %1 does not have a Telegram account. Create it first with the official Telegram app.</translation>
     </message>
     <message>
         <source>Telegram asks for a sign-in step that quillor does not support yet (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram asks for a sign-in step that quillor does not support yet (%1).</translation>
     </message>
     <message>
         <source>Your Telegram session has been closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your Telegram session has been closed.</translation>
     </message>
     <message>
         <source>Telegram has sent a code to the Telegram app on your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram has sent a code to the Telegram app on your other devices.</translation>
     </message>
     <message>
         <source>Telegram has sent a code by SMS to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram has sent a code by SMS to %1.</translation>
     </message>
     <message>
         <source>Telegram is calling %1 to tell you the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram is calling %1 to tell you the code.</translation>
     </message>
     <message>
         <source>Telegram has sent you a sign-in code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram has sent you a sign-in code.</translation>
     </message>
     <message>
         <source>Sign in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in...</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code:</translation>
     </message>
     <message>
         <source>The code is not correct. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The code is not correct. Try again.</translation>
     </message>
     <message>
         <source>Your account has two-step verification. Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your account has two-step verification. Enter your password.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint: %1</translation>
     </message>
     <message>
         <source>The password is not correct. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password is not correct. Try again.</translation>
     </message>
 </context>
 <context>
     <name>ThemePage</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Choose how Quillor looks. The change is applied right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose how Quillor looks. The change is applied right away.</translation>
     </message>
     <message>
         <source>The system look is fully restored when Quillor is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The system look is fully restored when Quillor is opened again.</translation>
     </message>
     <message>
         <source>&amp;Open themes folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open themes folder</translation>
     </message>
     <message>
         <source>Copy a theme&apos;s folder here to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy a theme&apos;s folder here to install it.</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>&amp;Open Quillor</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;Quillor</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing in...</translation>
     </message>
     <message>
         <source>Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Appear Offline</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Away</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>1 unread message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 unread message</translation>
     </message>
     <message>
         <source>%1 unread messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unread messages</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Not signed in</translation>
     </message>
 </context>
 </TS>
