@@ -250,6 +250,26 @@
         <source>(edited)</source>
         <translation>(bearbeitet)</translation>
     </message>
+    <message>
+        <source>Last message received at %1 on %2.</source>
+        <translation>Letzte Nachricht empfangen um %1 am %2.</translation>
+    </message>
+    <message>
+        <source>Loading earlier messages...</source>
+        <translation>Ältere Nachrichten werden geladen...</translation>
+    </message>
+    <message>
+        <source>%1 says:</source>
+        <translation>%1 schreibt:</translation>
+    </message>
+    <message>
+        <source>This file is not a video, so it was not opened.</source>
+        <translation>Diese Datei ist kein Video und wurde daher nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
 </context>
 <context>
     <name>ContactList</name>

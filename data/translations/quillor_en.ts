@@ -250,6 +250,26 @@
         <source>(edited)</source>
         <translation>(edited)</translation>
     </message>
+    <message>
+        <source>Last message received at %1 on %2.</source>
+        <translation>Last message received at %1 on %2.</translation>
+    </message>
+    <message>
+        <source>Loading earlier messages...</source>
+        <translation>Loading earlier messages...</translation>
+    </message>
+    <message>
+        <source>%1 says:</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message>
+        <source>This file is not a video, so it was not opened.</source>
+        <translation>This file is not a video, so it was not opened.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Downloading...</translation>
+    </message>
 </context>
 <context>
     <name>ContactList</name>

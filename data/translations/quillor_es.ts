@@ -250,6 +250,26 @@
         <source>(edited)</source>
         <translation>(editado)</translation>
     </message>
+    <message>
+        <source>Last message received at %1 on %2.</source>
+        <translation>Último mensaje recibido a las %1 del %2.</translation>
+    </message>
+    <message>
+        <source>Loading earlier messages...</source>
+        <translation>Cargando mensajes anteriores...</translation>
+    </message>
+    <message>
+        <source>%1 says:</source>
+        <translation>%1 dice:</translation>
+    </message>
+    <message>
+        <source>This file is not a video, so it was not opened.</source>
+        <translation>Este archivo no es un vídeo, así que no se ha abierto.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
 </context>
 <context>
     <name>ContactList</name>

@@ -250,6 +250,26 @@
         <source>(edited)</source>
         <translation>(modifié)</translation>
     </message>
+    <message>
+        <source>Last message received at %1 on %2.</source>
+        <translation>Dernier message reçu à %1 le %2.</translation>
+    </message>
+    <message>
+        <source>Loading earlier messages...</source>
+        <translation>Chargement des messages antérieurs...</translation>
+    </message>
+    <message>
+        <source>%1 says:</source>
+        <translation>%1 dit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This file is not a video, so it was not opened.</source>
+        <translation>Ce fichier n’est pas une vidéo, il n’a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
 </context>
 <context>
     <name>ContactList</name>

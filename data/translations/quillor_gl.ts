@@ -250,6 +250,26 @@
         <source>(edited)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Last message received at %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading earlier messages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 says:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a video, so it was not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContactList</name>

@@ -245,6 +245,26 @@
         <source>(edited)</source>
         <translation>(編集済み)</translation>
     </message>
+    <message>
+        <source>Last message received at %1 on %2.</source>
+        <translation>最後のメッセージの受信: %2 %1</translation>
+    </message>
+    <message>
+        <source>Loading earlier messages...</source>
+        <translation>以前のメッセージを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>%1 says:</source>
+        <translation>%1 さんの発言:</translation>
+    </message>
+    <message>
+        <source>This file is not a video, so it was not opened.</source>
+        <translation>このファイルは動画ではないため、開きませんでした。</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>ダウンロードしています...</translation>
+    </message>
 </context>
 <context>
     <name>ContactList</name>

@@ -255,6 +255,26 @@
         <source>(edited)</source>
         <translation>(изменено)</translation>
     </message>
+    <message>
+        <source>Last message received at %1 on %2.</source>
+        <translation>Последнее сообщение получено в %1, %2.</translation>
+    </message>
+    <message>
+        <source>Loading earlier messages...</source>
+        <translation>Загрузка более ранних сообщений...</translation>
+    </message>
+    <message>
+        <source>%1 says:</source>
+        <translation>%1 пишет:</translation>
+    </message>
+    <message>
+        <source>This file is not a video, so it was not opened.</source>
+        <translation>Этот файл не является видео, поэтому он не открыт.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Загрузка...</translation>
+    </message>
 </context>
 <context>
     <name>ContactList</name>
