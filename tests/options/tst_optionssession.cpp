@@ -182,7 +182,10 @@ private Q_SLOTS:
         if (overChat)
             QVERIFY(chat.isNull());
         QCOMPARE(fixture->prompter.boxes.size(), 1);
-        QCOMPARE(fixture->prompter.boxes.first().text, QStringLiteral("Your Telegram session has been closed."));
+        // The session ended while German was previewed: the notice came in German.
+        QCOMPARE(fixture->prompter.boxes.first().text, during == QLatin1String("language")
+                                                           ? QStringLiteral("Deine Telegram-Sitzung wurde beendet.")
+                                                           : QStringLiteral("Your Telegram session has been closed."));
         // Neither accepted nor cancelled, a dialog that went with its window ends as
         // Cancel does: the previewed language is taken back.
         QCOMPARE(storedLanguage(), QStringLiteral("en"));
