@@ -51,3 +51,15 @@ QList<const MessageView::RealLine *> ViewLines::images(const MessageView *view)
     }
     return lines;
 }
+
+int ViewLines::rowTop(const MessageView *view, qint64 messageId)
+{
+    const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(*view);
+    int top = 0;
+    for (int i = std::max(MessageViewProbe::topLine(*view), 0); i < rows.size() && top < view->height(); ++i) {
+        if (rows.at(i).line->messageId == messageId)
+            return top;
+        top += rows.at(i).ascent + rows.at(i).descent;
+    }
+    return -1;
+}

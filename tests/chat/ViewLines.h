@@ -18,4 +18,7 @@ public:
     static QList<const MessageView::RealLine *> ofMessage(const MessageView *view, qint64 messageId);
     // The image lines.
     static QList<const MessageView::RealLine *> images(const MessageView *view);
+    // The top, in view coordinates, of the first row of the message in sight; -1 when
+    // none of its rows is in sight.
+    static int rowTop(const MessageView *view, qint64 messageId);
 };

@@ -4,6 +4,7 @@
 
 #include "support/TestMain.h"
 
+#include "ChatConversation.h"
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
 #include "ImageViewerProbe.h"
@@ -61,34 +62,6 @@ bool near(QRgb pixel, QRgb expected)
         && qAbs(qBlue(pixel) - qBlue(expected)) <= 12;
 }
 
-// Ben's conversation window, opened from the contact list of a central view signed in
-// to the fake Telegram.
-struct Conversation
-{
-    explicit Conversation(const FakeWorld &world = FakeWorld::defaultWorld()) : account(world) {}
-
-    bool open()
-    {
-        view = std::make_unique<MainView>();
-        view->resize(300, 600);
-        view->show();
-        if (!account.signIn(*view))
-            return false;
-        ContactList *list = view->contactList;
-        if (!QTest::qWaitFor([&] { return list->findUser(text(ben)) != nullptr; }))
-            return false;
-        chat = list->openChat(list->findUser(text(ben)));
-        return chat;
-    }
-    ChatWindow *window() const { return chat; }
-    ChatWindowProbe probe() const { return ChatWindowProbe(*chat); }
-
-    FakeAccount account;
-    FakeTelegram &fake = account.fake;
-    std::unique_ptr<MainView> view;
-    QPointer<ChatWindow> chat;
-};
-
 }
 
 class TestChatConversation : public QObject
@@ -105,7 +78,7 @@ private Q_SLOTS:
         world.messages.historyPageLimit = 10;
         for (int i = 1; i <= 45; ++i)
             world.messages.add(fromBen(FakeMessages::textContent(QStringLiteral("m%1").arg(i)), i * step));
-        Conversation conversation(world);
+        ChatConversation conversation(world);
         QVERIFY(conversation.open());
         FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
@@ -178,7 +151,7 @@ private Q_SLOTS:
             const QJsonArray one{FakeMessages::photoSize(QStringLiteral("x"), picture, 800, 600)};
             messages.add(FakeMessages::inAlbum(fromBen(FakeMessages::photoContent(one, QJsonObject()), id * step), 99));
         }
-        Conversation conversation(world);
+        ChatConversation conversation(world);
         QVERIFY(conversation.open());
         FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
@@ -229,7 +202,7 @@ private Q_SLOTS:
         const QJsonArray sizes{FakeMessages::photoSize(QStringLiteral("x"), shown, 800, 600),
                                FakeMessages::photoSize(QStringLiteral("y"), full, 1280, 960)};
         world.messages.add(fromBen(FakeMessages::photoContent(sizes, QJsonObject()), step));
-        Conversation conversation(world);
+        ChatConversation conversation(world);
         QVERIFY(conversation.open());
         FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
@@ -251,7 +224,7 @@ private Q_SLOTS:
     // The time a contact was last online, as the server tells it, reaches the header.
     void lastSeen()
     {
-        Conversation conversation;
+        ChatConversation conversation;
         QVERIFY(conversation.open());
         FakeTelegram &fake = conversation.fake;
         const qint64 fiveMinutesAgo = QDateTime::currentSecsSinceEpoch() - 300;
@@ -265,7 +238,7 @@ private Q_SLOTS:
     {
         FakeWorld world = FakeWorld::defaultWorld();
         world.messages.sendOutcome = FakeMessages::SendWaits;
-        Conversation conversation(world);
+        ChatConversation conversation(world);
         QVERIFY(conversation.open());
         FakeTelegram &fake = conversation.fake;
         ChatWindowProbe probe = conversation.probe();
