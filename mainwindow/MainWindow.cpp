@@ -328,6 +328,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 hide();
                 event->ignore();
                 return true;
+            } else {
+                // Without a tray, closing the window ends the program, which was
+                // shown: it starts shown next time.
+                closing = true;
             }
         } else if (event->type() == QEvent::WindowActivate) {
             if (view && view->contactList)

@@ -44,6 +44,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(CloseToTray::closeFromTitleBar(&window));
         QVERIFY(!window.isVisible());
+        // The program ends shown, so it is remembered as shown.
+        QCOMPARE(TestSettings::get(QStringLiteral("MainWindowVisible")), QStringLiteral("yes"));
     }
 
     // A window hidden in a tray at the last end comes back when no tray is there.
