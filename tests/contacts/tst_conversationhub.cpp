@@ -11,9 +11,13 @@
 #include "contacts/Notification.h"
 #include "contacts/NotificationEvents.h"
 #include "foundation/DataDirectory.h"
+#include "support/ModalScript.h"
 #include "support/TestSettings.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QTranslator>
@@ -439,6 +443,39 @@ private Q_SLOTS:
         QVERIFY(!ChatWindowProbe(*cleoWindow).readOnlyLabel()->isHidden());
         list->setReadOnly(cleo, false);
         QVERIFY(ChatWindowProbe(*cleoWindow).readOnlyLabel()->isHidden());
+    }
+
+    // A draft the connection has at hand arrives while the window is being made; the
+    // composing answers reach the window's input and status line.
+    void composingAnswers()
+    {
+        connect(list.get(), &ContactList::requestDraft, this,
+            [this](QString mail) { list->draftChanged(mail, QStringLiteral("stored text")); });
+        ChatWindow *window = list->createChat(list->findUser(ben));
+        ChatWindowProbe probe(*window);
+        QCOMPARE(probe.input()->toPlainText(), QStringLiteral("stored text"));
+
+        list->typing(ben, QStringLiteral("Ben"), true);
+        QCOMPARE(probe.statusBar()->currentMessage(), QStringLiteral("Ben is typing a message."));
+        list->typing(cleo, QStringLiteral("Cleo"), true);
+        list->typing(ben, QStringLiteral("Ben"), false);
+        QCOMPARE(probe.statusBar()->currentMessage(), QString());
+        list->messageFailed(ben, QStringLiteral("CHAT_WRITE_FORBIDDEN"));
+        QCOMPARE(probe.statusBar()->currentMessage(),
+            QStringLiteral("The message could not be sent: CHAT_WRITE_FORBIDDEN"));
+
+        // The delete options open the window's question over the window.
+        QString question;
+        ModalScript script;
+        script.then<QMessageBox>([&](QMessageBox *box) {
+            question = box->text();
+            QCOMPARE(box->parentWidget(), window);
+            box->reject();
+        });
+        list->deleteOptions(cleo, 1048576, true, false);
+        list->deleteOptions(ben, 1048576, true, false);
+        QVERIFY(script.done());
+        QCOMPARE(question, QStringLiteral("Delete this message?"));
     }
 
     // Signing out ends every window at once and tells the connection nothing.

@@ -4,6 +4,7 @@
 
 #include "support/TestMain.h"
 
+#include "HubWorld.h"
 #include "chat/ChatWindow.h"
 #include "chat/ChatWindowProbe.h"
 #include "contacts/ContactList.h"
@@ -19,27 +20,11 @@
 #include <QTranslator>
 
 namespace {
-constexpr qint64 ben = 1001;
-constexpr qint64 weekendGroup = 1234567890;
+using HubWorld::ben;
 
 QString compact(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-// The default world, Ben with a bio, and a group of six in the main list.
-FakeWorld world()
-{
-    FakeWorld world = FakeWorld::defaultWorld();
-    world.management.userInfo.insert(
-        ben, FakeManagement::userFullInfo(QStringLiteral("likes\ntea")));
-    world.chats.append(FakeChats::supergroupChat(weekendGroup, QStringLiteral("Weekend plans"),
-        false, { FakeChats::position(QStringLiteral("chatListMain"), QStringLiteral("300")) }));
-    world.supergroups.insert(weekendGroup,
-        FakeChats::supergroup(weekendGroup, 6, false,
-            FakeChats::memberStatus(QStringLiteral("chatMemberStatusMember"))));
-    world.management.supergroupInfo.insert(weekendGroup, FakeManagement::supergroupFullInfo(6));
-    return world;
 }
 }
 
@@ -71,7 +56,7 @@ private Q_SLOTS:
 
     void init()
     {
-        account = std::make_unique<FakeAccount>(world());
+        account = std::make_unique<FakeAccount>(HubWorld::make());
         view = std::make_unique<MainView>();
         view->resize(300, 600);
         view->show();
@@ -96,7 +81,7 @@ private Q_SLOTS:
 
     void groupChat()
     {
-        const qint64 chatId = FakeChats::supergroupChatId(weekendGroup);
+        const qint64 chatId = HubWorld::weekend();
         ChatWindow *window = view->contactList->openChat(user(chatId));
         QTRY_COMPARE(window->subtitle(), QStringLiteral("6 members"));
         QCOMPARE(
