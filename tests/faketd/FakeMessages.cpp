@@ -399,12 +399,38 @@ void FakeMessages::readJson(const QJsonObject &world)
 
 void FakeMessages::installHandlers(QHash<QString, std::function<void(FakeRequest &)>> &handlers)
 {
-    for (const char *type : {"openChat", "closeChat", "viewMessages", "sendChatAction"}) {
+    for (const char *type : {"openChat", "closeChat", "sendChatAction"}) {
         handlers.insert(QLatin1String(type), [](FakeRequest &request) {
             if (knownChat(request))
                 request.ok();
         });
     }
+
+    // Viewing messages reads the chat's inbox up to the newest of them, as TDLib does: the
+    // incoming messages after it stay unread.
+    handlers.insert(QStringLiteral("viewMessages"), [](FakeRequest &request) {
+        if (!knownChat(request))
+            return;
+        request.ok();
+        const qint64 chatId = idOf(request.value(QStringLiteral("chat_id")));
+        qint64 newest = 0;
+        for (const QJsonValue &id : request.value(QStringLiteral("message_ids")).toArray())
+            newest = std::max(newest, idOf(id));
+        int unread = 0;
+        for (const QJsonObject &message : request.world().messages.histories.value(chatId))
+            if (idOf(message.value(QLatin1String("id"))) > newest && !message.value(QLatin1String("is_outgoing")).toBool())
+                ++unread;
+        for (QJsonObject &chat : request.world().chats) {
+            if (idOf(chat.value(QLatin1String("id"))) != chatId
+                || chat.value(QLatin1String("unread_count")).toInt() == unread)
+                continue;
+            chat.insert(QStringLiteral("unread_count"), unread);
+            chat.insert(QStringLiteral("last_read_inbox_message_id"), newest);
+            request.update(update("updateChatReadInbox", {{QStringLiteral("chat_id"), chatId},
+                                                          {QStringLiteral("last_read_inbox_message_id"), newest},
+                                                          {QStringLiteral("unread_count"), unread}}));
+        }
+    });
 
     handlers.insert(QStringLiteral("setChatDraftMessage"), [](FakeRequest &request) {
         if (!knownChat(request))

@@ -30,7 +30,9 @@ class FakeTelegram;
 //                    into the client's database folder ("files" below it) and reported
 //                    by updateFile, half done and then complete, at once or at
 //                    finishDownload
-//   createPrivateChat, openChat, closeChat, viewMessages, sendChatAction,
+//   viewMessages     reads the chat's inbox up to the newest message viewed: when the
+//                    chat's unread count changes, updateChatReadInbox
+//   createPrivateChat, openChat, closeChat, sendChatAction,
 //   setChatDraftMessage (with its updateChatDraftMessage; the draft as TDLib keeps it, a
 //                    draftMessage whose content is draftMessageContentText; one without
 //                    text content removes the draft)
