@@ -7,6 +7,7 @@
 #include "HubRecorder.h"
 #include "chat/ChatWindow.h"
 #include "contacts/ContactList.h"
+#include "support/ActionWithText.h"
 #include "support/ModalScript.h"
 #include "support/TestSettings.h"
 
@@ -24,14 +25,6 @@ QStringList itemTexts(const QMenu *menu)
     for (const QAction *action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
-}
-
-QAction *item(const QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 // The calls but the read marks an activated window sends of its own.
@@ -94,7 +87,7 @@ class TestContactMenu : public QObject
     void choose(const QString &mail, const QString &text)
     {
         QMenu *menu = menuFor(mail);
-        QAction *action = item(menu, text);
+        QAction *action = actionWithText(menu, text);
         QVERIFY2(action, qPrintable(text));
         menu->hide();
         action->trigger();

@@ -10,6 +10,7 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWindow.h"
 #include "session/FakeAccount.h"
+#include "support/ActionWithText.h"
 #include "support/ModalScript.h"
 #include "support/TestSettings.h"
 #include "telegram/TelegramConnection.h"
@@ -20,16 +21,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-
-namespace {
-QAction *actionWithText(QWidget *window, const QString &text)
-{
-    for (QAction *action : window->findChildren<QAction *>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-}
 
 class TestHubSessionEnd : public QObject
 {

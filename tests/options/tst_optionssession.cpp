@@ -2,6 +2,7 @@
 
 #include "session/FakeAccount.h"
 #include "support/DialogAnswers.h"
+#include "support/ActionWithText.h"
 #include "support/ModalScript.h"
 #include "chat/ChatWindow.h"
 #include "contacts/ContactList.h"
@@ -26,15 +27,6 @@ QString storedLanguage()
 {
     Settings::setGroup(QStringLiteral("Settings"));
     return Settings::readEntry(QStringLiteral("Language"), QStringLiteral("en"));
-}
-
-QAction *actionWithText(QWidget *window, const QString &text)
-{
-    for (QAction *action : window->findChildren<QAction *>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
 }
 }
 
