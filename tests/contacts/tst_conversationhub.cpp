@@ -17,9 +17,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QStatusBar>
 #include <QTranslator>
 
 namespace {
@@ -443,6 +443,68 @@ private Q_SLOTS:
         QVERIFY(!ChatWindowProbe(*cleoWindow).readOnlyLabel()->isHidden());
         list->setReadOnly(cleo, false);
         QVERIFY(ChatWindowProbe(*cleoWindow).readOnlyLabel()->isHidden());
+    }
+
+    // The message answers reach the open window of their chat; a window that is the
+    // active one reads the history it gets.
+    void messageAnswers()
+    {
+        auto record = [](qint64 id, const char *text, const QJsonObject &media = QJsonObject()) {
+            return QJsonObject { { "id", id }, { "nombre", "Ben Example" }, { "texto", text },
+                { "saliente", false }, { "editado", false }, { "fecha", 1700000000 + id / 1048576 },
+                { "media", media } };
+        };
+        const QJsonObject photo { { "kind", "photo" }, { "fileId", 7 }, { "width", 40 },
+            { "height", 30 } };
+        ChatWindow *window = list->createChat(list->findUser(ben));
+        ChatWindow *other = list->createChat(list->findUser(friends));
+        ChatWindowProbe probe(*window);
+        auto shown = [&probe]() {
+            QStringList texts;
+            for (const ChatWindow::Message &m : probe.messages())
+                texts << QString::number(m.id / 1048576) + QLatin1Char(' ') + m.text;
+            return texts;
+        };
+        recorder->calls.clear();
+
+        list->history(ben, { record(2 * 1048576, "two"), record(3 * 1048576, "three", photo) });
+        list->history(cleo, { record(1048576, "not shown") });
+        QCOMPARE(shown(), (QStringList { "2 two", "3 three" }));
+        list->olderHistory(ben, { record(1048576, "one") });
+        list->messageEdited(ben, 2 * 1048576, QStringLiteral("two!"));
+        list->messageIdChanged(ben, 3 * 1048576, 4 * 1048576);
+        list->messagesDeleted(ben, { 1048576 });
+        list->messagesDeleted(friends, { 2 * 1048576 });
+        QCOMPARE(shown(), (QStringList { "2 two!", "4 three" }));
+        QCOMPARE(recorder->named("markRead"), QStringList());
+
+        // A file reaches every window that shows it.
+        list->history(friends, { record(5 * 1048576, "five", photo) });
+        list->fileReady(7, QStringLiteral("/tmp/seven.jpg"));
+        QCOMPARE(probe.messages().last().media.value("path").toString(),
+            QStringLiteral("/tmp/seven.jpg"));
+        QCOMPARE(ChatWindowProbe(*other).messages().last().media.value("path").toString(),
+            QStringLiteral("/tmp/seven.jpg"));
+
+        // A failed older page lets the window page again; a failed newest page does not
+        // concern paging.
+        probe.forgetLastOlderRequest();
+        probe.requestMoreHistory();
+        QVERIFY(probe.loadingOlder());
+        list->historyFailed(ben, false, QStringLiteral("Timeout"));
+        list->historyFailed(cleo, true, QStringLiteral("Timeout"));
+        QVERIFY(probe.loadingOlder());
+        list->historyFailed(ben, true, QStringLiteral("Timeout"));
+        QVERIFY(!probe.loadingOlder());
+        QVERIFY(!probe.historyComplete());
+
+        // The active window reads what it gets.
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        recorder->calls.clear();
+        list->history(ben, { record(6 * 1048576, "six") });
+        QCOMPARE(recorder->calls, QStringList { "markRead(1001)" });
     }
 
     // A draft the connection has at hand arrives while the window is being made; the

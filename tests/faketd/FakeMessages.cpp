@@ -597,10 +597,10 @@ QJsonObject FakeMessages::deliver(FakeTelegram &fake, int clientId, QJsonObject 
     return message;
 }
 
-QJsonObject FakeMessages::nudge(FakeTelegram &fake, int clientId, qint64 userId)
+QJsonObject FakeMessages::nudge(FakeTelegram &fake, int clientId, qint64 userId, qint64 date)
 {
     return deliver(fake, clientId,
-                   message(userId, 0, userSender(userId), textContent(QStringLiteral("\U0001F4F3")), 0, false));
+                   message(userId, 0, userSender(userId), textContent(QStringLiteral("\U0001F4F3")), date, false));
 }
 
 void FakeMessages::edit(FakeTelegram &fake, int clientId, qint64 chatId, qint64 messageId, const QJsonObject &content)

@@ -121,8 +121,8 @@ public:
     // Someone else's message arrives (updateNewMessage, updateChatLastMessage).
     static QJsonObject deliver(FakeTelegram &fake, int clientId, QJsonObject message);
     // The user nudges the account: a private message whose text is the nudge marker (U+1F4F3),
-    // delivered as above.
-    static QJsonObject nudge(FakeTelegram &fake, int clientId, qint64 userId);
+    // delivered as above; date 0 takes the clock.
+    static QJsonObject nudge(FakeTelegram &fake, int clientId, qint64 userId, qint64 date = 0);
     // A message's content is replaced (updateMessageContent, updateMessageEdited).
     static void edit(FakeTelegram &fake, int clientId, qint64 chatId, qint64 messageId, const QJsonObject &content);
     // Messages are deleted (updateDeleteMessages); they leave the history when permanent.
