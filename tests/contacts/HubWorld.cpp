@@ -1,6 +1,9 @@
 #include "HubWorld.h"
 
 #include "faketd/FakeChats.h"
+#include "support/TestSettings.h"
+
+#include <QGuiApplication>
 
 qint64 HubWorld::weekend()
 {
@@ -20,4 +23,12 @@ FakeWorld HubWorld::make()
     world.management.supergroupInfo.insert(
         weekendSupergroup, FakeManagement::supergroupFullInfo(6));
     return world;
+}
+
+void HubWorld::prepareProgram()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
+    TestSettings::put(QStringLiteral("Language"), QStringLiteral("en"));
+    TestSettings::put(QStringLiteral("ShowOffline"), QStringLiteral("yes"));
 }

@@ -13,5 +13,8 @@ constexpr qint64 weekendSupergroup = 1234567890;
 // The group's chat id.
 qint64 weekend();
 FakeWorld make();
+// What the tests of the whole program set first: closing the last window does not quit,
+// no sounds, the program in English, and the offline contacts shown.
+void prepareProgram();
 
 }

@@ -18,7 +18,6 @@
 #include "support/ActionWithText.h"
 #include "support/ModalScript.h"
 #include "support/PrivateXServer.h"
-#include "support/TestSettings.h"
 
 #include <QDateTime>
 #include <QInputDialog>
@@ -72,10 +71,7 @@ class TestAfternoon : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
-        TestSettings::put(QStringLiteral("Language"), QStringLiteral("en"));
-        TestSettings::put(QStringLiteral("ShowOffline"), QStringLiteral("yes"));
+        HubWorld::prepareProgram();
     }
 
     void afternoon()

@@ -5,13 +5,13 @@
 #include "support/TestMain.h"
 
 #include "ContactListProbe.h"
+#include "HubWorld.h"
 #include "chat/ChatWindow.h"
 #include "contacts/ContactList.h"
 #include "faketd/FakeChats.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWindow.h"
 #include "session/FakeAccount.h"
-#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QMenu>
@@ -73,10 +73,7 @@ class TestHubScreens : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
-        TestSettings::put(QStringLiteral("Language"), QStringLiteral("en"));
-        TestSettings::put(QStringLiteral("ShowOffline"), QStringLiteral("yes"));
+        HubWorld::prepareProgram();
         FakeWorld world = FakeChats::richWorld();
         addHistory(world, 1001,
             { { 1001, QStringLiteral("Are we still on for Saturday?"), false },

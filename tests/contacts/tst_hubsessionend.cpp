@@ -12,7 +12,6 @@
 #include "session/FakeAccount.h"
 #include "support/ActionWithText.h"
 #include "support/ModalScript.h"
-#include "support/TestSettings.h"
 #include "telegram/TelegramConnection.h"
 
 #include <QAbstractButton>
@@ -29,9 +28,7 @@ class TestHubSessionEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        TestSettings::put(QStringLiteral("Sounds"), QStringLiteral("no"));
-        TestSettings::put(QStringLiteral("Language"), QStringLiteral("en"));
+        HubWorld::prepareProgram();
     }
 
     void sessionEnds_data()
