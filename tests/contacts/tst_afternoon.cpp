@@ -2,7 +2,7 @@
 // her list fills, she talks with Ben, Ben nudges her, Cleo and the weekend group write
 // while she is busy, she signs out with windows and a dialog open, and signs in again.
 
-#include "support/TestMain.h"
+#include "support/PrivateXServer.h"
 
 #include "ContactListProbe.h"
 #include "HubWorld.h"
@@ -17,7 +17,6 @@
 #include "session/FakeAccount.h"
 #include "support/ActionWithText.h"
 #include "support/ModalScript.h"
-#include "support/PrivateXServer.h"
 
 #include <QDateTime>
 #include <QInputDialog>
@@ -204,21 +203,5 @@ private Q_SLOTS:
     }
 };
 
-// On an X server of its own: windows are activated as on a desktop (a window shown
-// minimised does not take the focus, as it does on the offscreen platform), and no test
-// running beside this one takes the focus away.
-int main(int argc, char *argv[])
-{
-    TestEnvironment::prepare();
-    PrivateXServer server;
-    if (!server.start()) {
-        qCritical("tst_afternoon: no X server could be started");
-        return 1;
-    }
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestAfternoon test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QUILLOR_TEST_MAIN_PRIVATE_X(TestAfternoon)
 #include "tst_afternoon.moc"

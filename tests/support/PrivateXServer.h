@@ -1,7 +1,11 @@
 #pragma once
 
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
 #include <QProcess>
 #include <QString>
+#include <QtTest>
 
 // An X server (Xvfb) of the test's own, for a test that needs real windows with their
 // activation and must not share them with the tests running beside it. Started before
@@ -22,3 +26,22 @@ private:
     QProcess process;
     QString name;
 };
+
+// Like QUILLOR_TEST_MAIN, on an X server of the test's own: windows are activated as on
+// a desktop (a window shown minimised does not take the focus, as it does on the
+// offscreen platform), and no test running beside it takes the focus away.
+#define QUILLOR_TEST_MAIN_PRIVATE_X(TestObject)                                        \
+    int main(int argc, char *argv[])                                                   \
+    {                                                                                  \
+        TestEnvironment::prepare();                                                    \
+        PrivateXServer server;                                                         \
+        if (!server.start()) {                                                         \
+            qCritical("no X server could be started");                                 \
+            return 1;                                                                  \
+        }                                                                              \
+        QApplication app(argc, argv);                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                       \
+        TestObject tc;                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                     \
+        return QTest::qExec(&tc, argc, argv);                                          \
+    }

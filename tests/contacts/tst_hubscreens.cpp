@@ -1,8 +1,9 @@
 // The signed-in main window with two conversations opened from its list, and the
-// context menus of its entries, on a real X server. With QUILLOR_SCREENSHOT_DIR set, the
-// screen is also saved there as PNG files for a person to look at.
+// context menus of its entries, on an X server of the test's own. With
+// QUILLOR_SCREENSHOT_DIR set, the screen is also saved there as PNG files for a person to
+// look at.
 
-#include "support/TestMain.h"
+#include "support/PrivateXServer.h"
 
 #include "ContactListProbe.h"
 #include "HubWorld.h"
@@ -54,12 +55,23 @@ class TestHubScreens : public QObject
 
     ContactList *list() const { return window->centralView()->contactList; }
 
-    // Right-clicks the list's row of the text, as the user does.
-    QMenu *rightClick(const QString &text)
+    // The row of the entry named so, with or without its unread count: a chat read in
+    // the meantime loses its count.
+    int rowOf(const QString &name) const
+    {
+        const QStringList texts = ContactListProbe(*list()).rowTexts();
+        for (int i = 0; i < texts.size(); ++i)
+            if (texts.at(i) == name || texts.at(i).startsWith(name + QStringLiteral(" (")))
+                return i;
+        return -1;
+    }
+
+    // Right-clicks the list's row of the entry, as the user does.
+    QMenu *rightClick(const QString &name)
     {
         ContactListProbe probe(*list());
         probe.paint();
-        const int row = int(probe.rowTexts().indexOf(text));
+        const int row = rowOf(name);
         if (row < 0)
             return nullptr;
         const QPoint at = probe.rowCentre(row);
@@ -119,7 +131,7 @@ private Q_SLOTS:
         ben->move(beside, 20);
         QVERIFY(QTest::qWaitForWindowExposed(ben));
 
-        QMenu *menu = rightClick(QStringLiteral("Weekend plans (7)"));
+        QMenu *menu = rightClick(QStringLiteral("Weekend plans"));
         QVERIFY(menu);
         menu->actions().first()->trigger();
         menu->hide();
@@ -150,15 +162,14 @@ private Q_SLOTS:
             << "Finn (Blocked)"
             << QStringList { "Send an Instant &Message", "", "&Unblock", "&Delete contact" }
             << "menu-blocked";
-        QTest::newRow("group") << "Weekend plans (7)"
+        QTest::newRow("group") << "Weekend plans"
                                << QStringList { "Send an Instant &Message", "", "&Leave group" }
                                << "menu-group";
-        QTest::newRow("channel") << "Daily News (10)"
+        QTest::newRow("channel") << "Daily News"
                                  << QStringList { "Send an Instant &Message", "", "&Leave channel" }
                                  << "menu-channel";
         QTest::newRow("other chat")
-            << "Dev Other (3)"
-            << QStringList { "Send an Instant &Message", "", "&Delete conversation" }
+            << "Dev Other" << QStringList { "Send an Instant &Message", "", "&Delete conversation" }
             << "menu-other-chat";
     }
 
@@ -174,13 +185,12 @@ private Q_SLOTS:
             texts << action->text();
         QCOMPARE(texts, items);
         ContactListProbe probe(*list());
-        const QPoint pointer
-            = list()->mapToGlobal(probe.rowCentre(int(probe.rowTexts().indexOf(row))));
+        const QPoint pointer = list()->mapToGlobal(probe.rowCentre(rowOf(row)));
         QCOMPARE(menu->geometry().topLeft(), pointer);
         keep({ window.get(), menu }, shot);
         menu->hide();
     }
 };
 
-QUILLOR_TEST_MAIN(TestHubScreens)
-#include "tst_hubscreens_x11.moc"
+QUILLOR_TEST_MAIN_PRIVATE_X(TestHubScreens)
+#include "tst_hubscreens.moc"
