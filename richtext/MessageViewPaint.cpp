@@ -458,8 +458,11 @@ void MessageView::paintImage(QPainter &painter, VisualLine *row, int y)
         const int side = std::min(r.width(), r.height());
         if (side > 20) {
             const qreal d = std::min(side, 48) - 8;
-            const int cx = (r.left() + r.right()) / 2;
-            const int cy = (r.top() + r.bottom()) / 2;
+            // The middle pixel counted from the image's own corner, so that
+            // the mark keeps its place in the image when the image's top is
+            // above the view (a sum halved toward zero would move it there).
+            const int cx = r.left() + (r.width() - 1) / 2;
+            const int cy = r.top() + (r.height() - 1) / 2;
             const QRectF q(cx - d / 2, cy - d / 2, d, d);
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0, 0, 0, 140));

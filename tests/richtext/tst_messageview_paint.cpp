@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
 const QColor background(250, 248, 240);
@@ -339,6 +341,52 @@ private Q_SLOTS:
         const QRgb rim = image.pixel(int(left + d) + 2, cy);
         if (int(left + d) + 2 < r.right())
             QVERIFY2(near(rim, fill, 0), qPrintable(describe(rim)));
+    }
+
+    // The play mark keeps its place in the picture when the picture's top
+    // is above the view: in a picture 60 pixels high the middle row is 29,
+    // and the circle, 40 pixels across around that row's top edge, covers
+    // rows 9 to 48 of the picture.
+    void playMarkKeepsItsPlaceInThePicture_data()
+    {
+        QTest::addColumn<int>("firstRow");
+        QTest::newRow("a row above the picture") << -1;
+        QTest::newRow("picture in the first row") << 0;
+        QTest::newRow("top 30 pixels above the view") << 2;
+    }
+
+    void playMarkKeepsItsPlaceInThePicture()
+    {
+        QFETCH(int, firstRow);
+        QWidget host;
+        host.resize(700, 300);
+        MessageView *view = newPaintedView(&host, 500, 120);
+        host.show();
+        const QColor fill(200, 40, 30);
+        QImage source(QSize(100, 60), QImage::Format_RGB32);
+        source.fill(fill);
+        view->insertText(QStringLiteral("Bob says:"), 0, false, QString());
+        view->insertImage(QPixmap::fromImage(source), QStringLiteral("[video]"), QStringLiteral("v"), true, true,
+                          QString());
+        for (int i = 0; i < 10; ++i)
+            view->insertText(QStringLiteral("line %1").arg(i), 1, true, QString());
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(*view);
+        QCOMPARE(rows.at(1).blockSize, QSize(100, 60));
+        view->setScrollValue(1 + firstRow);
+        QCOMPARE(view->scrollValue(), 1 + firstRow);
+        const int top = rows.at(1).y - rows.at(1 + firstRow).y + 4 - rows.at(1).blockOffset;
+        if (firstRow == 2)
+            QCOMPARE(top, -30);
+        const QImage image = paint(*view);
+
+        // The lowest row of the centre column darkened by the circle.
+        const int cx = 19 + 49;
+        int lowest = -1;
+        for (int y = std::max(top, 0); y < top + 60; ++y) {
+            if (qRed(image.pixel(cx, y)) < fill.red() * 3 / 4)
+                lowest = y;
+        }
+        QCOMPARE(lowest - top, 48);
     }
 
     void emoticonImages()

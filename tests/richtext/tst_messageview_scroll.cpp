@@ -91,7 +91,7 @@ public:
 
 // A conversation with everything a row can show: emoticons, links, code
 // panels, a picture, a table, right-to-left text.
-void fillRichConversation(MessageView &view, int messages)
+void fillRichConversation(MessageView &view, int messages, const QString &extra = QString())
 {
     QPixmap picture(260, 90);
     picture.fill(Qt::darkCyan);
@@ -100,6 +100,8 @@ void fillRichConversation(MessageView &view, int messages)
                                       {QStringLiteral("cake"), QStringLiteral("10")}};
     for (int i = 0; i < messages; ++i) {
         view.insertText(QStringLiteral("Person %1 says:").arg(i), 0, false, QString());
+        if (!extra.isEmpty())
+            view.insertText(extra, 1, false, QString());
         switch (i % 5) {
         case 0:
             view.insertText(QStringLiteral("see http://example.com/%1 :) (L) and more words to wrap here").arg(i), 1, true,
@@ -140,12 +142,12 @@ QImage freshRows(MessageView &view)
 }
 
 // A 600 x 500 view in host holding that many rich messages, shown and
-// painted.
-MessageView *shownRichView(QWidget &host, int messages)
+// painted; each message begins with the line extra when that is given.
+MessageView *shownRichView(QWidget &host, int messages, const QString &extra = QString())
 {
     host.resize(900, 700);
     MessageView *view = newView(&host, 600, 500);
-    fillRichConversation(*view, messages);
+    fillRichConversation(*view, messages, extra);
     host.show();
     if (!QTest::qWaitForWindowExposed(&host))
         qWarning("the window was not exposed");
@@ -507,13 +509,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<bool>("paintBetween");
         QTest::addColumn<bool>("selection");
-        QTest::newRow("down a turn at a time") << QList<int>{3, 3, 3, 3, 3, 3} << true << false;
-        QTest::newRow("up a turn at a time") << QList<int>{-3, -3, -3, -3} << true << false;
-        QTest::newRow("single rows both ways") << QList<int>{1, 1, -1, 2, -1, 1} << true << false;
-        QTest::newRow("steps without a paint between") << QList<int>{3, 3, -1, 3} << false << false;
-        QTest::newRow("most of a page") << QList<int>{20, -17, 25} << true << false;
-        QTest::newRow("more than a page") << QList<int>{40, -45} << true << false;
-        QTest::newRow("with a selection") << QList<int>{3, 3, -2, 3} << true << true;
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("down a turn at a time") << QList<int>{3, 3, 3, 3, 3, 3} << true << false << QString();
+        QTest::newRow("up a turn at a time") << QList<int>{-3, -3, -3, -3} << true << false << QString();
+        QTest::newRow("single rows both ways") << QList<int>{1, 1, -1, 2, -1, 1} << true << false << QString();
+        QTest::newRow("steps without a paint between") << QList<int>{3, 3, -1, 3} << false << false << QString();
+        QTest::newRow("most of a page") << QList<int>{20, -17, 25} << true << false << QString();
+        QTest::newRow("more than a page") << QList<int>{40, -45} << true << false << QString();
+        QTest::newRow("with a selection") << QList<int>{3, 3, -2, 3} << true << true << QString();
+        // One more line per message: the pictures (with play marks) and
+        // tables are cut by the view's edges at other offsets.
+        const QString more = QStringLiteral("one more line");
+        QTest::newRow("other offsets, down") << QList<int>{1, 1, 1, 1, 1, 1, 1, 1} << true << false << more;
+        QTest::newRow("other offsets, up") << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1} << true << false << more;
     }
 
     void scrolledRowsMatchAFreshPaint()
@@ -521,8 +529,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, steps);
         QFETCH(bool, paintBetween);
         QFETCH(bool, selection);
+        QFETCH(QString, extra);
         QWidget host;
-        MessageView *view = shownRichView(host, 60);
+        MessageView *view = shownRichView(host, 60, extra);
         view->setColors(QColor(250, 248, 240), QColor(0, 0, 238), QColor(173, 207, 255));
         if (selection)
             MessageViewProbe::select(*view, 30, 2, 75, 3);
