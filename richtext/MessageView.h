@@ -254,7 +254,10 @@ private:
     static TableData &tableOf(RealLine *line);
 
     // Painting.
-    void paintCodeBlocks(QPainter &painter);
+    // The rows, code panels and selection that reach into part.
+    void paintPart(QPainter &painter, const QRect &part);
+    // The code panels of the shown rows that reach into part.
+    void paintCodeBlocks(QPainter &painter, const QRect &part);
     void paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,
                    const QString &text, const QFontMetrics &metrics);
     void paintSpan(QPainter &painter, int &x, int baseline, VisualLine *row, int offset,

@@ -18,6 +18,8 @@ using namespace MessageViewPrivate;
 namespace {
 
 constexpr int PaintedSpanLimit = 600;
+// Regions of up to this many rectangles are painted a rectangle at a time.
+constexpr int MaxPaintedParts = 4;
 
 } // namespace
 
@@ -39,28 +41,44 @@ const QPixmap *MessageView::emoticonImage(QChar key) const
 
 void MessageView::paintEvent(QPaintEvent *event)
 {
-    // Rows outside the region asked for are skipped; those next to it are
-    // painted (clipped) for what they draw over their edges. Under a shown
-    // scroll bar (repainted behind it whenever it moves) the background does.
-    const QRegion dirty = scrollBarHidden ? event->region()
-                                          : event->region().intersected(QRect(0, 0, scrollBar->x(), height()));
-    const QRect bounds = dirty.boundingRect();
+    // Under a shown scroll bar (repainted behind it whenever it changes) only
+    // the background shows.
+    const QRegion &region = event->region();
     QPainter painter(this);
-    painter.fillRect(event->rect(), backgroundColor);
+    for (const QRect &r : region)
+        painter.fillRect(r, backgroundColor);
+    const QRegion dirty = scrollBarHidden ? region : region.intersected(QRect(0, 0, scrollBar->x(), height()));
     if (dirty.isEmpty())
         return;
     ++paintCount;
+    // Each rectangle of the region (the strip a scroll uncovers and the band
+    // along the opposite edge) is painted under a clip of its own: through a
+    // clip of several rectangles every glyph and fill is cut line by line.
+    // A region of many pieces is painted once, through the region.
+    if (dirty.rectCount() <= MaxPaintedParts) {
+        for (const QRect &part : dirty) {
+            painter.setClipRect(part);
+            paintPart(painter, part);
+        }
+    } else {
+        paintPart(painter, dirty.boundingRect());
+    }
+    trimTableImages();
+}
 
+// Rows outside part are skipped; those next to it are painted (clipped) for
+// what they draw over their edges.
+void MessageView::paintPart(QPainter &painter, const QRect &part)
+{
     int startLine = -1, startUnit = -1, endLine = -1, endUnit = -1;
     selectionRange(&startLine, &startUnit, &endLine, &endUnit);
     const bool selection = startLine >= 0;
 
-    paintCodeBlocks(painter);
+    paintCodeBlocks(painter, part);
 
     if (topLine < 0 || topLine >= visualLines.size())
         return;
     const int widgetHeight = height();
-    const int widgetWidth = width();
     const QFont *currentFont = nullptr;
     QFontMetrics metrics(painter.font());
     QList<int> xs;
@@ -75,11 +93,11 @@ void MessageView::paintEvent(QPaintEvent *event)
             painter.fillRect(x1, y, x2 - x1, h, selectionColor);
     };
     int y = 0;
-    for (int i = topLine; i < visualLines.size() && y < widgetHeight && y - ScrollEdge <= bounds.bottom(); ++i) {
+    for (int i = topLine; i < visualLines.size() && y < widgetHeight && y - ScrollEdge <= part.bottom(); ++i) {
         VisualLine *row = &visualLines[i];
         RealLine *line = row->line;
         const int h = row->ascent + row->descent;
-        if (!dirty.intersects(QRect(0, y - ScrollEdge, widgetWidth, h + 2 * ScrollEdge))) {
+        if (y + h + ScrollEdge <= part.top()) {
             y += h;
             continue;
         }
@@ -90,7 +108,7 @@ void MessageView::paintEvent(QPaintEvent *event)
             if (inSelection)
                 fillSelection(i, row, y, h);
             painter.save();
-            painter.setClipRect(0, y, width(), h);
+            painter.setClipRect(0, y, width(), h, Qt::IntersectClip);
             if (line->image.isNull())
                 paintTable(painter, row, y);
             else
@@ -147,7 +165,6 @@ void MessageView::paintEvent(QPaintEvent *event)
         }
         y += h;
     }
-    trimTableImages();
 }
 
 // A span painted for the first time is drawn directly; one painted again is
@@ -384,7 +401,7 @@ void MessageView::paintBidiRow(QPainter &painter, VisualLine *row, int y, int se
     }
 }
 
-void MessageView::paintCodeBlocks(QPainter &painter)
+void MessageView::paintCodeBlocks(QPainter &painter, const QRect &part)
 {
     if (topLine < 0 || topLine >= visualLines.size())
         return;
@@ -393,15 +410,17 @@ void MessageView::paintCodeBlocks(QPainter &painter)
     int runTop = -1;
     QColor runColor;
     auto close = [&](int bottom) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(mixColor(backgroundColor, runColor));
-        painter.drawRoundedRect(QRectF(14, runTop, layoutWidth - 20, bottom - runTop), 3, 3,
-                                Qt::AbsoluteSize);
-        painter.setBrush(linkColor);
-        painter.drawRoundedRect(QRectF(14, runTop, 3, bottom - runTop), 1.5, 1.5, Qt::AbsoluteSize);
-        painter.restore();
+        if (bottom > part.top() && runTop <= part.bottom()) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(mixColor(backgroundColor, runColor));
+            painter.drawRoundedRect(QRectF(14, runTop, layoutWidth - 20, bottom - runTop), 3, 3,
+                                    Qt::AbsoluteSize);
+            painter.setBrush(linkColor);
+            painter.drawRoundedRect(QRectF(14, runTop, 3, bottom - runTop), 1.5, 1.5, Qt::AbsoluteSize);
+            painter.restore();
+        }
         runTop = -1;
     };
     for (int i = topLine; i < visualLines.size() && y < widgetHeight; ++i) {

@@ -89,6 +89,30 @@ public:
     qint64 area = 0;
 };
 
+// Keeps the region of every paint event of a widget.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+    QRegion united() const
+    {
+        QRegion all;
+        for (const QRegion &region : regions)
+            all += region;
+        return all;
+    }
+    QList<QRegion> regions;
+};
+
 // A conversation with everything a row can show: emoticons, links, code
 // panels, a picture, a table, right-to-left text.
 void fillRichConversation(MessageView &view, int messages, const QString &extra = QString())
@@ -549,6 +573,50 @@ private Q_SLOTS:
         }
         QCoreApplication::processEvents();
         QCOMPARE(view->scrollValue(), value);
+        QCOMPARE(shownRows(host, *view), freshRows(*view));
+    }
+
+    // A step paints the strip of rows it uncovers, widened by four pixels
+    // along the old edge, and a four-pixel band along the opposite edge, in
+    // one paint of the view.
+    void aStepPaintsTheStripItUncoversAndTheEdgeBands_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("a turn down") << 3;
+        QTest::newRow("a turn up") << -3;
+        QTest::newRow("one row down") << 1;
+        QTest::newRow("one row up") << -1;
+    }
+
+    void aStepPaintsTheStripItUncoversAndTheEdgeBands()
+    {
+        QFETCH(int, step);
+        QWidget host;
+        MessageView *view = shownRichView(host, 60);
+        view->setScrollValue(40);
+        QCoreApplication::processEvents();
+        PaintRecorder recorder(view);
+        view->setScrollValue(40 + step);
+        QCoreApplication::processEvents();
+
+        const int width = MessageViewProbe::bar(*view)->x();
+        const int height = view->height();
+        const QRect rowsArea(0, 0, width, height);
+        QRegion painted;
+        int paints = 0;
+        for (const QRegion &region : recorder.regions) {
+            if (region.intersects(rowsArea)) {
+                painted += region.intersected(rowsArea);
+                ++paints;
+            }
+        }
+        const QList<MessageView::VisualLine> &rows = MessageViewProbe::rows(*view);
+        const int moved = rows.at(40 + step).y - rows.at(40).y;
+        const QRegion expected = moved > 0
+                                     ? QRegion(0, 0, width, 4) + QRegion(0, height - moved - 4, width, moved + 4)
+                                     : QRegion(0, 0, width, -moved + 4) + QRegion(0, height - 4, width, 4);
+        QCOMPARE(paints, 1);
+        QCOMPARE(painted, expected);
         QCOMPARE(shownRows(host, *view), freshRows(*view));
     }
 
