@@ -131,7 +131,7 @@ MessageView::MessageView(QWidget *parent)
     setAttribute(Qt::WA_MouseTracking);
     layoutWidth = 800;
 
-    scrollBar = new QScrollBar(Qt::Vertical, this);
+    scrollBar = new ScrollBar(this);
     scrollBar->hide();
     const int barWidth = scrollBar->sizeHint().width();
     scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());

@@ -3,6 +3,8 @@
 #include "richtext/MessageViewPrivate.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -11,9 +13,110 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 using namespace MessageViewPrivate;
+
+ScrollBar::ScrollBar(QWidget *parent)
+    : QScrollBar(Qt::Vertical, parent)
+{
+}
+
+ScrollBar::Look ScrollBar::look() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    Look result;
+    result.handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    result.atMinimum = value() <= minimum();
+    result.atMaximum = value() >= maximum();
+    return result;
+}
+
+QRect ScrollBar::handleBand(const QRect &handle) const
+{
+    return QRect(0, handle.top() - HandleMargin, width(), handle.height() + 2 * HandleMargin);
+}
+
+bool ScrollBar::bandSuffices()
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    const qreal ratio = devicePixelRatioF();
+    BandCheck key;
+    key.style = style();
+    key.size = size();
+    key.ratio = ratio;
+    key.state = int(option.state);
+    key.palette = palette().cacheKey();
+    key.handleHeight = look().handle.height();
+    if (key == checked)
+        return checkedSuffices;
+    checked = key;
+    checkedSuffices = false;
+    if (maximum() - minimum() < 3)
+        return false;
+
+    // The bar drawn with the handle one value off either end.
+    auto draw = [&](int value, QRect *band) {
+        QStyleOptionSlider at = option;
+        at.sliderPosition = at.sliderValue = value;
+        *band = handleBand(style()->subControlRect(QStyle::CC_ScrollBar, &at, QStyle::SC_ScrollBarSlider, this));
+        QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &at, &painter, this);
+        return image;
+    };
+    QRect first, second;
+    const QImage top = draw(minimum() + 1, &first);
+    const QImage bottom = draw(maximum() - 1, &second);
+    if (first.intersects(second))
+        return false;
+    // Device rows either band touches are left out of the comparison.
+    auto inBand = [&](int row, const QRect &band) {
+        return row >= std::floor(band.top() * ratio) && row < std::ceil((band.bottom() + 1) * ratio);
+    };
+    const qsizetype bytes = qsizetype(top.width()) * 4;
+    for (int row = 0; row < top.height(); ++row) {
+        if (!inBand(row, first) && !inBand(row, second) && std::memcmp(top.constScanLine(row), bottom.constScanLine(row), bytes) != 0)
+            return false;
+    }
+    checkedSuffices = true;
+    return true;
+}
+
+void ScrollBar::sliderChange(SliderChange change)
+{
+    if (change == SliderValueChange && hasPainted) {
+        const Look now = look();
+        if (now == painted)
+            return;
+        // A pointer over the bar may highlight any part of it, and a style
+        // that shows the bar only while it moves paints all of it.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        if (now.atMinimum == painted.atMinimum && now.atMaximum == painted.atMaximum && !underMouse()
+            && !isSliderDown() && !style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)
+            && bandSuffices()) {
+            update(handleBand(painted.handle).united(handleBand(now.handle)));
+            return;
+        }
+    }
+    QScrollBar::sliderChange(change);
+}
+
+void ScrollBar::paintEvent(QPaintEvent *event)
+{
+    painted = look();
+    hasPainted = true;
+    QScrollBar::paintEvent(event);
+}
 
 bool MessageView::atEnd() const
 {
@@ -109,12 +212,13 @@ void MessageView::scrollChange(int value)
 void MessageView::moveContent(int from, int to)
 {
     const int h = height();
+    // The bar paints itself as far as its value changes it.
+    const QRect area(0, 0, scrollBarHidden ? width() : scrollBar->x(), h);
     if (!scrollFrozen && isVisible() && from >= 0 && from < visualLines.size() && to >= 0
         && to < visualLines.size()) {
         const int dy = visualLines.at(from).y - visualLines.at(to).y;
         if (dy != 0 && std::abs(dy) < h - ScrollEdge) {
             // The painted rows move; only what they uncover is painted.
-            const QRect area(0, 0, scrollBarHidden ? width() : scrollBar->x(), h);
             scroll(0, dy, area);
             // Rows draw a little over their edges (emoticon images by a
             // pixel), and a code panel has rounded corners where the view's
@@ -130,7 +234,7 @@ void MessageView::moveContent(int from, int to)
             return;
         }
     }
-    update();
+    update(area);
 }
 
 void MessageView::relayout()

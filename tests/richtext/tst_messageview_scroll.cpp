@@ -5,15 +5,21 @@
 #include "richtext/MessageView.h"
 
 #include <QFontMetrics>
+#include <QLinearGradient>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace {
 
@@ -113,6 +119,44 @@ public:
     QList<QRegion> regions;
 };
 
+// Fusion, with the groove below the handle shaded from its top to its
+// bottom: wherever the handle goes, the whole groove changes.
+class ShadedGrooveStyle : public QProxyStyle
+{
+public:
+    ShadedGrooveStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar)
+            return;
+        const QRect page = subControlRect(control, option, SC_ScrollBarAddPage, widget);
+        QLinearGradient shade(page.topLeft(), page.bottomLeft());
+        shade.setColorAt(0, Qt::red);
+        shade.setColorAt(1, Qt::blue);
+        painter->fillRect(page, shade);
+    }
+};
+
+// Where the style puts the handle of bar at value.
+QRect handleAt(const QScrollBar *bar, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = value;
+    option.sliderValue = value;
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+}
+
 // A conversation with everything a row can show: emoticons, links, code
 // panels, a picture, a table, right-to-left text.
 void fillRichConversation(MessageView &view, int messages, const QString &extra = QString())
@@ -177,6 +221,23 @@ MessageView *shownRichView(QWidget &host, int messages, const QString &extra = Q
         qWarning("the window was not exposed");
     QCoreApplication::processEvents();
     return view;
+}
+
+// What the window shows of a view's scroll bar, and the bar painted afresh
+// over the view's background.
+QImage shownBar(QWidget &host, const QScrollBar *bar)
+{
+    const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.copy(QRect(bar->mapTo(&host, QPoint(0, 0)), bar->size()));
+}
+
+QImage freshBar(QScrollBar *bar, const QColor &background)
+{
+    QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    image.fill(background);
+    bar->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The row that holds offset of line, from its first row on.
@@ -618,6 +679,90 @@ private Q_SLOTS:
         QCOMPARE(paints, 1);
         QCOMPARE(painted, expected);
         QCOMPARE(shownRows(host, *view), freshRows(*view));
+    }
+
+    // A step that leaves the handle where it was does not paint the bar; one
+    // that moves it paints the band from its old to its new place, or the
+    // whole bar when the style draws the groove differently wherever the
+    // handle is, or when the value reaches an end. The bar always shows what
+    // a fresh paint shows.
+    void barPaintsWhatAStepChanges_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("banded");
+        QTest::newRow("Fusion") << QStringLiteral("Fusion") << true;
+        QTest::newRow("Windows") << QStringLiteral("Windows") << true;
+        QTest::newRow("shaded groove") << QString() << false;
+    }
+
+    void barPaintsWhatAStepChanges()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, banded);
+        std::unique_ptr<QStyle> barStyle(style.isEmpty() ? new ShadedGrooveStyle : QStyleFactory::create(style));
+        QVERIFY(barStyle);
+        const QColor background(250, 248, 240);
+        QWidget host;
+        host.resize(900, 700);
+        MessageView *view = newView(&host, 600, 300);
+        QScrollBar *bar = MessageViewProbe::bar(*view);
+        bar->setStyle(barStyle.get());
+        view->setColors(background, QColor(0, 0, 238), QColor(173, 207, 255));
+        fillConversation(*view, 120);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // More rows than pixels the handle can travel: most one-row steps
+        // leave it where it was.
+        QVERIFY(bar->maximum() > 2 * bar->height());
+        const int start = bar->maximum() / 3;
+        view->setScrollValue(start);
+        QCoreApplication::processEvents();
+
+        PaintRecorder recorder(bar);
+        int still = 0;
+        int moved = 0;
+        // One row at a time, then a jump that moves the handle by more than
+        // its band reaches.
+        QList<int> values;
+        for (int value = start + 1; value <= start + 30; ++value)
+            values << value;
+        values << start + 60;
+        int previous = start;
+        for (int value : values) {
+            const QRect from = handleAt(bar, previous);
+            const QRect to = handleAt(bar, value);
+            previous = value;
+            recorder.regions.clear();
+            view->setScrollValue(value);
+            QCoreApplication::processEvents();
+            const QRegion painted = recorder.united();
+            if (from == to) {
+                ++still;
+                QVERIFY2(painted.isEmpty(), qPrintable(QStringLiteral("value %1").arg(value)));
+                continue;
+            }
+            ++moved;
+            QVERIFY((QRegion(from.united(to)) - painted).isEmpty());
+            if (banded)
+                QVERIFY(painted.boundingRect().height() <= from.united(to).height() + 4);
+            else
+                QCOMPARE(painted, QRegion(bar->rect()));
+        }
+        QVERIFY(still > 0);
+        QVERIFY(moved > 1);
+        QVERIFY(handleAt(bar, start + 60).top() - handleAt(bar, start + 30).top() > 2 * 4);
+        QCOMPARE(shownBar(host, bar), freshBar(bar, background));
+
+        // Reaching an end changes how the style draws that end's arrow.
+        for (const auto &[from, to] : {std::pair{bar->maximum() - 1, bar->maximum()}, std::pair{1, 0}}) {
+            view->setScrollValue(from);
+            QCoreApplication::processEvents();
+            recorder.regions.clear();
+            view->setScrollValue(to);
+            QCoreApplication::processEvents();
+            QCOMPARE(recorder.united(), QRegion(bar->rect()));
+            QCOMPARE(shownBar(host, bar), freshBar(bar, background));
+        }
     }
 
     // Rows added while the end shows are painted where they land, also when
