@@ -5,7 +5,8 @@
 // figure is printed with our ratio to QTextBrowser. Long lines and the
 // elision of TextPoints print how their cost grows with the text's length.
 // With --smoke only small sizes run; --sizes=N,M,... chooses the
-// conversation sizes and --no-memory skips the memory figures.
+// conversation sizes, --no-memory skips the memory figures and --scroll-only
+// measures appending and scrolling only.
 
 #include "BenchSupport.h"
 #include "richtext/Emoticons.h"
@@ -408,6 +409,17 @@ public:
         inside = false;
         return true;
     }
+    void reset()
+    {
+        paints = 0;
+        area = 0;
+        paintNs = 0;
+    }
+    // The share of a widget of that size painted per step.
+    double share(const QSize &size, int steps) const
+    {
+        return double(area) / (double(size.width()) * size.height() * std::max(steps, 1));
+    }
     int paints = 0;
     qint64 area = 0;
     qint64 paintNs = 0;
@@ -433,12 +445,15 @@ double paintOneBrowser(QTextBrowser &browser)
 }
 
 // Scrolling figures: milliseconds per 1000 pixels scrolled (median of the
-// passes) and the share of the widget's area repainted per step.
+// passes), of that the time the widget and its scroll bar spend painting,
+// and the share of the widget's and of the bar's area repainted per step.
 struct Scrolling
 {
     double msPer1000 = 0;
     double paintMsPer1000 = 0;
+    double barMsPer1000 = 0;
     double paintedShare = 0;
+    double barShare = 0;
     int distance = 0;
     int steps = 0;
 };
@@ -452,17 +467,18 @@ const int ScrollDistance = 6000;
 Scrolling scrollView(MessageView &view)
 {
     Scrolling result;
-    const QScrollBar *bar = view.findChild<QScrollBar *>();
+    QScrollBar *bar = view.findChild<QScrollBar *>();
     const int start = view.lineCount() / 3;
     PaintCounter *counter = new PaintCounter(&view);
+    PaintCounter *barCounter = new PaintCounter(bar);
     std::vector<double> times;
     std::vector<double> paintTimes;
+    std::vector<double> barTimes;
     for (int pass = 0; pass < ScrollPasses; ++pass) {
         view.setScrollValue(start);
         QCoreApplication::processEvents();
-        counter->paints = 0;
-        counter->area = 0;
-        counter->paintNs = 0;
+        counter->reset();
+        barCounter->reset();
         int row = start;
         int steps = 0;
         QElapsedTimer timer;
@@ -476,13 +492,17 @@ Scrolling scrollView(MessageView &view)
         }
         times.push_back(Bench::milliseconds(timer.nsecsElapsed()));
         paintTimes.push_back(Bench::milliseconds(counter->paintNs));
+        barTimes.push_back(Bench::milliseconds(barCounter->paintNs));
         result.distance = MessageViewProbe::rowTop(view, row) - MessageViewProbe::rowTop(view, start);
         result.steps = steps;
-        result.paintedShare = double(counter->area) / (double(view.width()) * view.height() * std::max(steps, 1));
+        result.paintedShare = counter->share(view.size(), steps);
+        result.barShare = barCounter->share(bar->size(), steps);
     }
     result.msPer1000 = Bench::median(times) * 1000.0 / std::max(result.distance, 1);
     result.paintMsPer1000 = Bench::median(paintTimes) * 1000.0 / std::max(result.distance, 1);
+    result.barMsPer1000 = Bench::median(barTimes) * 1000.0 / std::max(result.distance, 1);
     delete counter;
+    delete barCounter;
     return result;
 }
 
@@ -495,14 +515,15 @@ Scrolling scrollBrowser(QTextBrowser &browser, int distance, int steps)
     QScrollBar *bar = browser.verticalScrollBar();
     const int start = bar->maximum() / 3;
     PaintCounter *counter = new PaintCounter(browser.viewport());
+    PaintCounter *barCounter = new PaintCounter(bar);
     std::vector<double> times;
     std::vector<double> paintTimes;
+    std::vector<double> barTimes;
     for (int pass = 0; pass < ScrollPasses; ++pass) {
         bar->setValue(start);
         QCoreApplication::processEvents();
-        counter->paints = 0;
-        counter->area = 0;
-        counter->paintNs = 0;
+        counter->reset();
+        barCounter->reset();
         QElapsedTimer timer;
         timer.start();
         for (int k = 1; k <= steps; ++k) {
@@ -511,14 +532,17 @@ Scrolling scrollBrowser(QTextBrowser &browser, int distance, int steps)
         }
         times.push_back(Bench::milliseconds(timer.nsecsElapsed()));
         paintTimes.push_back(Bench::milliseconds(counter->paintNs));
-        result.paintedShare = double(counter->area)
-                              / (double(browser.viewport()->width()) * browser.viewport()->height() * std::max(steps, 1));
+        barTimes.push_back(Bench::milliseconds(barCounter->paintNs));
+        result.paintedShare = counter->share(browser.viewport()->size(), steps);
+        result.barShare = barCounter->share(bar->size(), steps);
     }
     result.distance = bar->value() - start;
     result.steps = steps;
     result.msPer1000 = Bench::median(times) * 1000.0 / std::max(result.distance, 1);
     result.paintMsPer1000 = Bench::median(paintTimes) * 1000.0 / std::max(result.distance, 1);
+    result.barMsPer1000 = Bench::median(barTimes) * 1000.0 / std::max(result.distance, 1);
     delete counter;
+    delete barCounter;
     return result;
 }
 
@@ -827,7 +851,8 @@ int main(int argc, char **argv)
                 appendSizes << size.toInt();
         }
     }
-    const bool memory = !arguments.contains(QStringLiteral("--no-memory"));
+    const bool scrollOnly = arguments.contains(QStringLiteral("--scroll-only"));
+    const bool memory = !scrollOnly && !arguments.contains(QStringLiteral("--no-memory"));
     const int relayoutSize = appendSizes.contains(5000) ? 5000 : appendSizes.back();
     const QPixmap image = picture();
 
@@ -847,8 +872,9 @@ int main(int argc, char **argv)
         scrollBrowser(*browser, warmed.distance, warmed.steps);
     }
 
-    std::printf("MessageView against QTextBrowser (same conversation as HTML), %dx%d, %s\n", ViewWidth,
-                ViewHeight, smoke ? "smoke sizes" : "full sizes");
+    std::printf("MessageView against QTextBrowser (same conversation as HTML), %dx%d, %s, %s platform\n",
+                ViewWidth, ViewHeight, smoke ? "smoke sizes" : "full sizes",
+                qPrintable(QGuiApplication::platformName()));
     bool ok = true;
     QList<Scrolling> viewScrolling;
     QList<Scrolling> browserScrolling;
@@ -874,7 +900,7 @@ int main(int argc, char **argv)
         report(qPrintable(QStringLiteral("append %1 messages until laid out").arg(count)), ours, theirs, "ms");
         ok = ok && view->lineCount() > count;
 
-        if (count == relayoutSize) {
+        if (count == relayoutSize && !scrollOnly) {
             auto relayout = [&](int from, int to) {
                 timer.restart();
                 view->resize(to, ViewHeight);
@@ -890,8 +916,9 @@ int main(int argc, char **argv)
             relayout(NarrowWidth, ViewWidth);
         }
 
-        report(qPrintable(QStringLiteral("paint one page (%1 messages)").arg(count)), paintOneView(*view),
-               paintOneBrowser(*browser), "ms");
+        if (!scrollOnly)
+            report(qPrintable(QStringLiteral("paint one page (%1 messages)").arg(count)), paintOneView(*view),
+                   paintOneBrowser(*browser), "ms");
         const Scrolling ourScroll = scrollView(*view);
         const Scrolling theirScroll = scrollBrowser(*browser, ourScroll.distance, ourScroll.steps);
         report(qPrintable(QStringLiteral("scroll %1 messages: per 1000 px (%2 px, %3 steps)")
@@ -903,6 +930,10 @@ int main(int argc, char **argv)
                theirScroll.paintMsPer1000, "ms");
         std::printf("  repainted per step: MessageView %.0f %%, QTextBrowser %.0f %% of the area\n",
                     100 * ourScroll.paintedShare, 100 * theirScroll.paintedShare);
+        std::printf("  of that, painting the scroll bar: MessageView %.2f ms (%.0f %% of the bar per step), "
+                    "QTextBrowser %.2f ms (%.0f %%)\n",
+                    ourScroll.barMsPer1000, 100 * ourScroll.barShare, theirScroll.barMsPer1000,
+                    100 * theirScroll.barShare);
         viewScrolling << ourScroll;
         browserScrolling << theirScroll;
     }
@@ -915,8 +946,10 @@ int main(int argc, char **argv)
                     browserScrolling.back().paintMsPer1000 / browserScrolling.front().paintMsPer1000);
     }
 
-    longLines(smoke);
-    tables(smoke, memory, &ok);
+    if (!scrollOnly) {
+        longLines(smoke);
+        tables(smoke, memory, &ok);
+    }
 
     for (int count : memory ? appendSizes : QList<int>()) {
         double oursHeap = 0, oursPeak = 0, theirsHeap = 0, theirsPeak = 0;
