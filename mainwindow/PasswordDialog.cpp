@@ -64,9 +64,13 @@ bool PasswordDialog::chooseNew(QWidget *parent)
 bool PasswordDialog::verify(QWidget *parent, const QString &title)
 {
     const QPointer<QWidget> owner = parent;
-    bool ok = false;
-    const QString password = QInputDialog::getText(
-        parent, title, tr("Password for the archived chats:"), QLineEdit::Password, QString(), &ok);
+    const QPointer<QInputDialog> ask = new QInputDialog(parent);
+    ask->setWindowTitle(title);
+    ask->setLabelText(tr("Password for the archived chats:"));
+    ask->setTextEchoMode(QLineEdit::Password);
+    const bool ok = ask->exec() == QDialog::Accepted && ask;
+    const QString password = ok ? ask->textValue() : QString();
+    delete ask;
     if (!ok || (parent && !owner))
         return false;
     if (ArchiveLock::check(password))
