@@ -6,7 +6,6 @@
 #include <QList>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -18,11 +17,6 @@ QList<std::function<void()>> &endWork()
     return work;
 }
 
-void runEndWork()
-{
-    while (!endWork().isEmpty())
-        endWork().takeLast()();
-}
 
 void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -48,16 +42,13 @@ void FuzzEnvironment::start()
 
 void FuzzEnvironment::atEnd(std::function<void()> work)
 {
-    // libFuzzer ends the process with exit(): the work must come before the statics
-    // made so far (the fake Telegram, the settings) are destroyed under running threads.
-    if (endWork().isEmpty())
-        std::atexit(runEndWork);
     endWork().append(std::move(work));
 }
 
 void FuzzEnvironment::finish()
 {
-    runEndWork();
+    while (!endWork().isEmpty())
+        endWork().takeLast()();
     delete application;
     application = nullptr;
 }

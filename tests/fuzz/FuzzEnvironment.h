@@ -11,8 +11,8 @@ class FuzzEnvironment
 public:
     // Prepares the environment and makes the application object; later calls do nothing.
     static void start();
-    // Work to do at the end, in the reverse order of registration: before the
-    // application object goes at the end of a replay, and at the exit of a libFuzzer run.
+    // Work to do before the application object goes at the end of a replay, in the
+    // reverse order of registration. libFuzzer ends the process with exit() instead.
     static void atEnd(std::function<void()> work);
     // Runs that work and deletes the application object.
     static void finish();

@@ -17,8 +17,9 @@
 // rich world's sign-in, and each window call with the fake's answer to it.
 
 #include "FuzzEnvironment.h"
-#include "telegram/WorldSession.h"
 #include "faketd/FakeChats.h"
+#include "telegram/TdReceiver.h"
+#include "telegram/WorldSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ struct Request
 };
 
 std::unique_ptr<WorldSession> session;
+WorldSession *leftAtExit = nullptr;
 QList<Request> pending;
 int runs = 0;
 
@@ -63,6 +65,20 @@ void endSession()
     session->fake.setInterceptor(nullptr);
     session.reset();
     settle();
+}
+
+// libFuzzer's exit(): the receiving threads stop before the fake they read from is
+// destroyed, and the session stays as it is, since ending a client would read the fake
+// on this thread after its thread-local text is gone.
+void stopAtExit()
+{
+    if (!session)
+        return;
+    for (TdReceiver *receiver : session->connection->findChildren<TdReceiver *>()) {
+        receiver->running = false;
+        receiver->wait();
+    }
+    leftAtExit = session.release();
 }
 
 void signIn()
@@ -269,6 +285,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     }
     signIn();
     FuzzEnvironment::atEnd(endSession);
+    std::atexit(stopAtExit);
     return 0;
 }
 

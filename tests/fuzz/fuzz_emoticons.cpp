@@ -1,7 +1,8 @@
 // Emoticon codes, emojis and marks: typed text converted to emojis and then to marks,
 // measured, cut with dots to a width and painted, as one-line items (contact names,
 // status texts) show it. The first byte chooses UTF-8 or raw UTF-16 text (lone
-// surrogates included), the next ones the width.
+// surrogates included) and whether it is repeated into a long text, the next ones the
+// width and the repetitions.
 
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
@@ -106,9 +107,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    const bool units = input.byte() & 1;
+    const int mode = input.byte();
     const int width = int(input.number(-2, 700));
-    const QString text = units ? input.units(4096) : QString::fromUtf8(input.rest());
+    const int times = (mode & 2) ? int(input.number(1, 2000)) : 1;
+    QString text = (mode & 1) ? input.units(4096) : QString::fromUtf8(input.rest());
+    if (times > 1 && !text.isEmpty())
+        text = text.repeated(std::min<qsizetype>(times, 20000 / text.size() + 1));
 
     const QString emojis = Emoticons::codesToEmojis(text);
     const QString marks = Emoticons::emojisToMarks(emojis);

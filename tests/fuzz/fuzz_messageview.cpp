@@ -2,7 +2,8 @@
 // message split into lines as the conversation window inserts them (Markdown tables as
 // tables, fenced lines as code), pictures, resizes, mouse presses, drags and
 // double-clicks, the wheel, keys, selecting all and copying, scrolling, clearing and
-// painting offscreen. Texts come as UTF-8 or as raw UTF-16 with lone surrogates.
+// painting offscreen. Texts come as UTF-8 or as raw UTF-16 with lone surrogates, and
+// may be repeated into long lines.
 
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
@@ -30,9 +31,15 @@ public Q_SLOTS:
     void open(const QUrl &) { }
 };
 
+// A text: UTF-8 up to a zero byte or raw UTF-16 units, as it stands or repeated into a
+// long line of up to 20000 units.
 QString textOf(FuzzInput &input)
 {
-    return (input.byte() & 1) ? input.units(600) : input.text('\0');
+    const int mode = input.byte();
+    QString text = (mode & 1) ? input.units(600) : input.text('\0');
+    if ((mode & 2) && !text.isEmpty())
+        text = text.repeated(std::min<qsizetype>(input.number(1, 4000), 20000 / text.size() + 1));
+    return text;
 }
 
 // One message as the conversation window shows it.
