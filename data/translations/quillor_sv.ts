@@ -5,427 +5,430 @@
     <name>ChatWindow</name>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skicka</translation>
     </message>
     <message>
         <source>%1 - Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Konversation</translation>
     </message>
     <message>
         <source>New messages ↓</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya meddelanden ↓</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Save Conversation As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara konversationen som...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klipp ut</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opiera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera allt</translation>
     </message>
     <message>
         <source>&amp;Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Åt&amp;gärder</translation>
     </message>
     <message>
         <source>Send a &amp;Nudge</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka en &amp;knuff</translation>
     </message>
     <message>
         <source>Insert an &amp;Emoticon...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga en &amp;uttryckssymbol...</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verktyg</translation>
     </message>
     <message>
         <source>Always o&amp;n Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltid &amp;överst</translation>
     </message>
     <message>
         <source>Show &amp;Earlier Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;tidigare meddelanden</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alternativ...</translation>
     </message>
     <message>
         <source>Emoticons</source>
-        <translation type="unfinished"></translation>
+        <translation>Uttryckssymboler</translation>
     </message>
     <message>
         <source>Send a nudge</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka en knuff</translation>
     </message>
     <message>
         <source>You don&apos;t have permission to send messages here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte behörighet att skicka meddelanden här.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln subscriber(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln prenumerant</numerusform>
+            <numerusform>%Ln prenumeranter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln member(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln medlem</numerusform>
+            <numerusform>%Ln medlemmar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln online</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln online</numerusform>
+            <numerusform>%Ln online</numerusform>
         </translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Borta</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>bot</source>
-        <translation type="unfinished"></translation>
+        <translation>bot</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>last seen recently</source>
-        <translation type="unfinished"></translation>
+        <translation>senast sedd nyligen</translation>
     </message>
     <message>
         <source>last seen within a week</source>
-        <translation type="unfinished"></translation>
+        <translation>senast sedd inom en vecka</translation>
     </message>
     <message>
         <source>last seen within a month</source>
-        <translation type="unfinished"></translation>
+        <translation>senast sedd inom en månad</translation>
     </message>
     <message>
         <source>last seen a long time ago</source>
-        <translation type="unfinished"></translation>
+        <translation>senast sedd för länge sedan</translation>
     </message>
     <message>
         <source>last seen just now</source>
-        <translation type="unfinished"></translation>
+        <translation>senast sedd alldeles nyss</translation>
     </message>
     <message numerus="yes">
         <source>last seen %n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>senast sedd för %n minut sedan</numerusform>
+            <numerusform>senast sedd för %n minuter sedan</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>last seen %n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>senast sedd för %n timme sedan</numerusform>
+            <numerusform>senast sedd för %n timmar sedan</numerusform>
         </translation>
     </message>
     <message>
         <source>last seen yesterday at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>senast sedd i går kl. %1</translation>
     </message>
     <message>
         <source>last seen on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>senast sedd %1</translation>
     </message>
     <message>
         <source>%1 is typing a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skriver ett meddelande.</translation>
     </message>
     <message>
         <source>The message could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelandet kunde inte skickas: %1</translation>
     </message>
     <message>
         <source>You can&apos;t send nudges so often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan inte skicka knuffar så ofta.</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort meddelande</translation>
     </message>
     <message>
         <source>This message can no longer be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här meddelandet kan inte längre tas bort.</translation>
     </message>
     <message>
         <source>Delete this message?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ta bort det här meddelandet?</translation>
     </message>
     <message>
         <source>Also delete for everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta även bort för alla</translation>
     </message>
     <message>
         <source>Also delete for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta även bort för %1</translation>
     </message>
     <message>
         <source>It will be deleted for everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det tas bort för alla.</translation>
     </message>
     <message>
         <source>It will only be deleted for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det tas bara bort för dig.</translation>
     </message>
     <message>
         <source>Conversation with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konversation med %1</translation>
     </message>
     <message>
         <source>Save Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara konversation</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfiler (*.txt)</translation>
     </message>
     <message>
         <source>The conversation could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konversationen kunde inte sparas.</translation>
     </message>
     <message>
         <source>You have sent a nudge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har skickat en knuff.</translation>
     </message>
     <message>
         <source>%1 has sent you a nudge.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har skickat en knuff till dig.</translation>
     </message>
     <message>
         <source>(edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>(redigerat)</translation>
     </message>
     <message>
         <source>Last message received at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste meddelandet togs emot kl. %1 den %2.</translation>
     </message>
     <message>
         <source>Loading earlier messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in tidigare meddelanden...</translation>
     </message>
     <message>
         <source>%1 says:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 säger:</translation>
     </message>
     <message>
         <source>This file is not a video, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är ingen video och öppnades därför inte.</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar...</translation>
     </message>
 </context>
 <context>
     <name>ContactList</name>
     <message>
         <source>Not Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte online</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>No unread messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga olästa meddelanden</translation>
     </message>
     <message>
         <source>Send an Instant &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka ett &amp;snabbmeddelande</translation>
     </message>
     <message>
         <source>&amp;Leave channel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lämna kanalen</translation>
     </message>
     <message>
         <source>&amp;Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lämna gruppen</translation>
     </message>
     <message>
         <source>&amp;Delete conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort konversationen</translation>
     </message>
     <message>
         <source>&amp;Unblock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avblockera</translation>
     </message>
     <message>
         <source>&amp;Block</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blockera</translation>
     </message>
     <message>
         <source>&amp;Delete contact</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort kontakten</translation>
     </message>
     <message>
         <source>Delete conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort konversationen</translation>
     </message>
     <message>
         <source>Delete the conversation with %1?
 Its messages will be deleted for you on all your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ta bort konversationen med %1?
+Dess meddelanden tas bort för dig på alla dina enheter.</translation>
     </message>
     <message>
         <source>Leave channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna kanalen</translation>
     </message>
     <message>
         <source>Leave the channel %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du lämna kanalen %1?</translation>
     </message>
     <message>
         <source>Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna gruppen</translation>
     </message>
     <message>
         <source>Leave the group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du lämna gruppen %1?</translation>
     </message>
     <message>
         <source>%1 (Online)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (online)</translation>
     </message>
     <message>
         <source>Send an Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka ett snabbmeddelande</translation>
     </message>
     <message>
         <source>Choose the contact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj kontakt:</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockerad</translation>
     </message>
     <message>
         <source>1 unread message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 oläst meddelande</translation>
     </message>
     <message>
         <source>%1 unread messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 olästa meddelanden</translation>
     </message>
     <message>
         <source>Loading contacts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in kontakter...</translation>
     </message>
     <message>
         <source>You have no contacts or conversations yet.
 
 Add a contact with Add a Contact... in the Contacts menu, or write to someone from Telegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inga kontakter eller konversationer än.
+
+Lägg till en kontakt med Lägg till en kontakt... i menyn Kontakter, eller skriv till någon från Telegram.</translation>
     </message>
 </context>
 <context>
     <name>LoginView</name>
     <message>
         <source>Signing In...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggar in...</translation>
     </message>
     <message>
         <source>Signing Out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggar ut...</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>Enter your phone number to start chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt telefonnummer för att börja chatta</translation>
     </message>
     <message>
         <source>Phone number, e.g. +34 600 123 456</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer, t.ex. +46 70 123 45 67</translation>
     </message>
     <message>
         <source>Sign in &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in &amp;som:</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa som offline</translation>
     </message>
     <message>
         <source>&amp;Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kom ihåg mig</translation>
     </message>
     <message>
         <source>Sign me in a&amp;utomatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in a&amp;utomatiskt</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Logga in</translation>
     </message>
     <message>
         <source>Sign in with a QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in med en QR-kod</translation>
     </message>
     <message>
         <source>Quillor website</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillors webbplats</translation>
     </message>
 </context>
 <context>
@@ -433,184 +436,185 @@ Add a contact with Add a Contact... in the Contacts menu, or write to someone fr
     <message>
         <source>Your name could not be changed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt namn kunde inte ändras:
+%1</translation>
     </message>
     <message>
         <source>Add a Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en kontakt</translation>
     </message>
     <message>
         <source>Enter the phone number of the person you want to add, with the country code (for example +34 600 123 456).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange telefonnumret till personen du vill lägga till, med landsnummer (till exempel +46 70 123 45 67).</translation>
     </message>
     <message>
         <source>&amp;Phone number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Telefonnummer:</translation>
     </message>
     <message>
         <source>&amp;First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Förnamn:</translation>
     </message>
     <message>
         <source>&amp;Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Efternamn:</translation>
     </message>
     <message>
         <source>Change My Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra mitt namn</translation>
     </message>
     <message>
         <source>This is the name your Telegram contacts see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är namnet som dina Telegram-kontakter ser.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&lt;h3&gt;Quillor %1&lt;/h3&gt;&lt;p&gt;Quillor is an instant-messaging client connected to the Telegram network.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2024 the Quillor developers. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Quillor %1&lt;/h3&gt;&lt;p&gt;Quillor är ett program för snabbmeddelanden som är anslutet till Telegram-nätverket.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2024 Quillors utvecklare. Med ensamrätt.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Quillor</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Quillor</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Sign In...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Logga in...</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga &amp;ut</translation>
     </message>
     <message>
         <source>&amp;My Status</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Min status</translation>
     </message>
     <message>
         <source>&amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online</translation>
     </message>
     <message>
         <source>&amp;Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa som offline</translation>
     </message>
     <message>
         <source>Change My &amp;Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra mitt &amp;namn...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vsluta</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontakter</translation>
     </message>
     <message>
         <source>&amp;Add a Contact...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till en kontakt...</translation>
     </message>
     <message>
         <source>Send an Instant &amp;Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka ett &amp;snabbmeddelande...</translation>
     </message>
     <message>
         <source>Show A&amp;rchived Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa a&amp;rkiverade chattar</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verktyg</translation>
     </message>
     <message>
         <source>Always o&amp;n Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltid &amp;överst</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alternativ...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>Quillor &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillors &amp;webbplats</translation>
     </message>
     <message>
         <source>&amp;About Quillor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om Quillor</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Om &amp;Qt</translation>
     </message>
     <message>
         <source>Show archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa arkiverade chattar</translation>
     </message>
     <message>
         <source>Do you want to protect the archived chats with a password? It will be asked every time you want to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du skydda de arkiverade chattarna med ett lösenord? Det efterfrågas varje gång du vill visa dem.</translation>
     </message>
     <message>
         <source>&amp;Set a Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ange ett lösenord...</translation>
     </message>
     <message>
         <source>&amp;Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inte nu</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fråga inte igen</translation>
     </message>
 </context>
 <context>
     <name>MessageView</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opiera</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera allt</translation>
     </message>
     <message>
         <source>&amp;Delete Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort meddelandet...</translation>
     </message>
 </context>
 <context>
     <name>MyStatus</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Borta</translation>
     </message>
     <message>
         <source>Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa som offline</translation>
     </message>
     <message>
         <source>My Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min status:</translation>
     </message>
     <message>
         <source>Change My Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra mitt namn...</translation>
     </message>
 </context>
 <context>
@@ -618,433 +622,449 @@ Add a contact with Add a Contact... in the Contacts menu, or write to someone fr
     <message>
         <source>%1
 has just signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+har just loggat in.</translation>
     </message>
     <message>
         <source>%1 says:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 säger:
+%2</translation>
     </message>
     <message>
         <source>%1
 has sent you a nudge.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+har skickat en knuff till dig.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviseringar</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekretess</translation>
     </message>
     <message>
         <source>Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Teman</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>&amp;Start Quillor when I log in to the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starta Quillor när jag loggar in på skrivbordet</translation>
     </message>
     <message>
         <source>Pop-up alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup-aviseringar</translation>
     </message>
     <message>
         <source>Show &amp;pop-up alerts when contacts sign in or send a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;aviseringar när kontakter loggar in eller skickar ett meddelande</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Play s&amp;ounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp &amp;ljud</translation>
     </message>
     <message>
         <source>Play a sound when a contact sig&amp;ns in</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp ett ljud när en kontakt log&amp;gar in</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Show me as &quot;&amp;Away&quot; after</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa mig som ”&amp;Borta” efter</translation>
     </message>
     <message>
         <source>minutes of inactivity</source>
-        <translation type="unfinished"></translation>
+        <translation>minuters inaktivitet</translation>
     </message>
     <message>
         <source>Archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiverade chattar</translation>
     </message>
     <message>
         <source>Protect with a Pass&amp;word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skydda med &amp;lösenord...</translation>
     </message>
     <message>
         <source>&amp;Change Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ändra lösenord...</translation>
     </message>
     <message>
         <source>&amp;Remove Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort lösenord...</translation>
     </message>
     <message>
         <source>Protected with a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyddade med lösenord.</translation>
     </message>
     <message>
         <source>Not protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte skyddade.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra lösenord</translation>
     </message>
     <message>
         <source>Remove password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort lösenord</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>Protect archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Skydda arkiverade chattar</translation>
     </message>
     <message>
         <source>It will be asked every time you want to show the archived chats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det efterfrågas varje gång du vill visa de arkiverade chattarna.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösenord:</translation>
     </message>
     <message>
         <source>&amp;Repeat it:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upprepa:</translation>
     </message>
     <message>
         <source>Password for the archived chats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord för de arkiverade chattarna:</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordet är fel.</translation>
     </message>
 </context>
 <context>
     <name>TelegramConnection</name>
     <message>
         <source>Deleted account</source>
-        <translation type="unfinished"></translation>
+        <translation>Borttaget konto</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Användare %1</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter</translation>
     </message>
     <message>
         <source>Other contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra kontakter</translation>
     </message>
     <message>
         <source>Group chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupper</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaler</translation>
     </message>
     <message>
         <source>Other chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra chattar</translation>
     </message>
     <message>
         <source>Archived chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiverade chattar</translation>
     </message>
     <message>
         <source>Could not sign in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att logga in:
+%1</translation>
     </message>
     <message>
         <source>Could not load your contacts:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in dina kontakter:
+%1</translation>
     </message>
     <message>
         <source>Could not add the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att lägga till kontakten:
+%1</translation>
     </message>
     <message>
         <source>%1 does not have a Telegram account with that number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har inget Telegram-konto med det numret.</translation>
     </message>
     <message>
         <source>Could not block the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att blockera kontakten:
+%1</translation>
     </message>
     <message>
         <source>Could not unblock the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att avblockera kontakten:
+%1</translation>
     </message>
     <message>
         <source>Could not leave the channel:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att lämna kanalen:
+%1</translation>
     </message>
     <message>
         <source>Could not leave the group:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att lämna gruppen:
+%1</translation>
     </message>
     <message>
         <source>Could not delete the message:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort meddelandet:
+%1</translation>
     </message>
     <message>
         <source>Could not delete the conversation:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort konversationen:
+%1</translation>
     </message>
     <message>
         <source>Could not delete the contact:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort kontakten:
+%1</translation>
     </message>
     <message>
         <source>[Poll: %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Omröstning: %1]</translation>
     </message>
     <message>
         <source>[Photo]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Foto]</translation>
     </message>
     <message>
         <source>[Video]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Video]</translation>
     </message>
     <message>
         <source>[GIF]</source>
-        <translation type="unfinished"></translation>
+        <translation>[GIF]</translation>
     </message>
     <message>
         <source>[Sticker %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Klistermärke %1]</translation>
     </message>
     <message>
         <source>[Voice message]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Röstmeddelande]</translation>
     </message>
     <message>
         <source>[Video message]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Videomeddelande]</translation>
     </message>
     <message>
         <source>[Audio]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ljud]</translation>
     </message>
     <message>
         <source>[File: %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Fil: %1]</translation>
     </message>
     <message>
         <source>[Location]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Plats]</translation>
     </message>
     <message>
         <source>[Contact]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Kontakt]</translation>
     </message>
     <message>
         <source>[Call]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Samtal]</translation>
     </message>
     <message>
         <source>[Message not supported]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Meddelandet stöds inte]</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonym</translation>
     </message>
     <message>
         <source>Sign in with a QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in med en QR-kod</translation>
     </message>
     <message>
         <source>Open Telegram on your phone, go to Settings → Devices → Link Desktop Device and scan this code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Telegram i telefonen, gå till Inställningar → Enheter → Länka skrivbordsenhet och skanna den här koden.</translation>
     </message>
     <message>
         <source>Could not save the Telegram session in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara Telegram-sessionen i %1.</translation>
     </message>
     <message>
         <source>Enter your phone number to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt telefonnummer för att logga in.</translation>
     </message>
     <message>
         <source>Could not start the Telegram library:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att starta Telegram-biblioteket:
+%1</translation>
     </message>
     <message>
         <source>Could not start the QR code sign-in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att starta inloggningen med QR-kod:
+%1</translation>
     </message>
     <message>
         <source>Telegram did not accept the phone number %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram godtog inte telefonnumret %1:
+%2</translation>
     </message>
     <message>
         <source>The number %1 does not have a Telegram account. Create it first with the official Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numret %1 har inget Telegram-konto. Skapa det först med den officiella Telegram-appen.</translation>
     </message>
     <message>
         <source>Telegram asks for a sign-in step that quillor does not support yet (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram begär ett inloggningssteg som Quillor inte stöder än (%1).</translation>
     </message>
     <message>
         <source>Your Telegram session has been closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din Telegram-session har avslutats.</translation>
     </message>
     <message>
         <source>Sign in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in...</translation>
     </message>
     <message>
         <source>Telegram has sent a code to the Telegram app on your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram har skickat en kod till Telegram-appen på dina andra enheter.</translation>
     </message>
     <message>
         <source>Telegram has sent a code by SMS to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram har skickat en kod via sms till %1.</translation>
     </message>
     <message>
         <source>Telegram is calling %1 to tell you the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram ringer %1 för att berätta koden.</translation>
     </message>
     <message>
         <source>Telegram has sent you a sign-in code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram har skickat en inloggningskod till dig.</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod:</translation>
     </message>
     <message>
         <source>The code is not correct. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koden är fel. Försök igen.</translation>
     </message>
     <message>
         <source>Your account has two-step verification. Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt konto har tvåstegsverifiering. Ange ditt lösenord.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips: %1</translation>
     </message>
     <message>
         <source>The password is not correct. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordet är fel. Försök igen.</translation>
     </message>
 </context>
 <context>
     <name>ThemePage</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget</translation>
     </message>
     <message>
         <source>Choose how Quillor looks. The change is applied right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj hur Quillor ska se ut. Ändringen gäller direkt.</translation>
     </message>
     <message>
         <source>The system look is fully restored when Quillor is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets utseende återställs helt när Quillor öppnas igen.</translation>
     </message>
     <message>
         <source>&amp;Open themes folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna temamappen</translation>
     </message>
     <message>
         <source>Copy a theme&apos;s folder here to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera ett temas mapp hit för att installera det.</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>&amp;Open Quillor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna Quillor</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vsluta</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggar in...</translation>
     </message>
     <message>
         <source>Appear Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa som offline</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Borta</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>1 unread message</source>
-        <translation type="unfinished"></translation>
+        <translation>1 oläst meddelande</translation>
     </message>
     <message>
         <source>%1 unread messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 olästa meddelanden</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte inloggad</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,13 @@ private Q_SLOTS:
         QTest::newRow("Japanese") << QStringList{"LANG=ja_JP.UTF-8"} << "ja|ファイル(&F)|キャンセル|found";
         QTest::newRow("Russian") << QStringList{"LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8"}
                                  << "ru|&Файл|Отмена|found";
+        QTest::newRow("Valencian") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << "va|&Fitxer|Cancel·la|found";
+        QTest::newRow("Catalan") << QStringList{"LANG=ca_ES.UTF-8"} << "cat|&Fitxer|Cancel·la|found";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"LC_ALL=pt_PT.UTF-8"} << "pt_BR|&Arquivo|Cancelar|found";
+        QTest::newRow("Galician") << QStringList{"LANG=gl_ES.UTF-8"} << "gl|&Ficheiro|Cancelar|found";
+        QTest::newRow("Hong Kong") << QStringList{"LANGUAGE=zh_HK", "LANG=en_US.UTF-8"} << "zh_TW|檔案(&F)|取消|found";
+        QTest::newRow("Vietnamese, no Qt translation") << QStringList{"LANG=vi_VN.UTF-8"} << "vi|&Tệp|Cancel|found";
+        QTest::newRow("Indonesian by its old code") << QStringList{"LANGUAGE=in_ID"} << "id|&Berkas|Cancel|found";
         QTest::newRow("a language without a file") << QStringList{"LANG=da_DK.UTF-8"} << "en|&File|Cancel|found";
     }
 

@@ -80,15 +80,6 @@ QStringList languageFiles()
     return languages;
 }
 
-// Languages whose translation is still being written: their unfinished texts are
-// allowed for now.
-bool inProgress(const QString &code)
-{
-    static const QStringList languages{"id", "cat", "gl", "it", "nl", "pl", "pt_BR", "sv", "vi", "tr", "va",
-                                       "zh_CN", "zh_TW", "ko"};
-    return languages.contains(code);
-}
-
 void addLanguageRows()
 {
     QTest::addColumn<QString>("language");
@@ -121,8 +112,6 @@ private Q_SLOTS:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral("translations/quillor_") + language, dataDirectory()));
         QCOMPARE(translator.language(), fileLanguage(language));
-        if (inProgress(language))
-            QSKIP("being translated");
         QVERIFY(!translator.isEmpty());
     }
 
@@ -174,8 +163,6 @@ private Q_SLOTS:
         QFETCH(QString, language);
         const TsFile ts = TsFile::read(sourcePath(language));
         QCOMPARE(ts.language, fileLanguage(language));
-        if (inProgress(language))
-            QSKIP("being translated");
         QStringList problems;
         for (const TsMessage &m : ts.messages) {
             if (!m.type.isEmpty())
