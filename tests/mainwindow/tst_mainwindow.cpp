@@ -384,6 +384,8 @@ private Q_SLOTS:
 
     void aboutBox()
     {
+        // The language tests before leave Vietnamese chosen.
+        TestSettings::put(QStringLiteral("Language"), QStringLiteral("en"));
         MainWindow window;
         QString title;
         QString text;
