@@ -2,6 +2,9 @@
 
 #include <QDeadlineTimer>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 PrivateXServer::~PrivateXServer()
 {
     if (process.state() == QProcess::NotRunning)
@@ -17,6 +20,8 @@ bool PrivateXServer::start()
     // The server picks a free display itself and names it once it accepts clients: a
     // display chosen here could be taken by a test starting beside this one.
     process.setStandardErrorFile(QProcess::nullDevice());
+    // A test that dies without its destructors takes its server with it.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
             QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
