@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -243,7 +244,7 @@ ChatWindow::~ChatWindow()
     view = nullptr;
     delete menuBar;
     menuBar = nullptr;
-    copyAction = nullptr;
+    undoAction = redoAction = cutAction = copyAction = deleteAction = nullptr;
     translatable.clear();
     delete statusBar;
     statusBar = nullptr;
@@ -276,14 +277,14 @@ void ChatWindow::createMenu()
     connect(closeItem, &QAction::triggered, this, &QWidget::close);
 
     QMenu *edit = addMenu(QT_TR_NOOP("&Edit"));
-    QAction *undo = addItem(edit, QT_TR_NOOP("&Undo"));
+    QAction *undo = undoAction = addItem(edit, QT_TR_NOOP("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, input, &QPlainTextEdit::undo);
-    QAction *redo = addItem(edit, QT_TR_NOOP("&Redo"));
+    QAction *redo = redoAction = addItem(edit, QT_TR_NOOP("&Redo"));
     redo->setShortcut(QKeySequence::Redo);
     connect(redo, &QAction::triggered, input, &QPlainTextEdit::redo);
     edit->addSeparator();
-    QAction *cut = addItem(edit, QT_TR_NOOP("Cu&t"));
+    QAction *cut = cutAction = addItem(edit, QT_TR_NOOP("Cu&t"));
     cut->setShortcut(QKeySequence::Cut);
     connect(cut, &QAction::triggered, input, &QPlainTextEdit::cut);
     copyAction = addItem(edit, QT_TR_NOOP("&Copy"));
@@ -297,7 +298,7 @@ void ChatWindow::createMenu()
     QAction *paste = addItem(edit, QT_TR_NOOP("&Paste"));
     paste->setShortcut(QKeySequence::Paste);
     connect(paste, &QAction::triggered, input, &QPlainTextEdit::paste);
-    QAction *erase = addItem(edit, QT_TR_NOOP("&Delete"));
+    QAction *erase = deleteAction = addItem(edit, QT_TR_NOOP("&Delete"));
     connect(erase, &QAction::triggered, this, [this] {
         QTextCursor cursor = input->textCursor();
         cursor.removeSelectedText();
@@ -362,6 +363,17 @@ void ChatWindow::updateCopyAction()
 {
     if (copyAction)
         copyAction->setEnabled(inputHasSelection || viewHasSelection);
+}
+
+void ChatWindow::syncEditActions()
+{
+    const bool selection = input->textCursor().hasSelection();
+    undoAction->setEnabled(input->document()->isUndoAvailable());
+    redoAction->setEnabled(input->document()->isRedoAvailable());
+    cutAction->setEnabled(selection);
+    deleteAction->setEnabled(selection);
+    inputHasSelection = selection;
+    updateCopyAction();
 }
 
 void ChatWindow::setAlwaysOnTop(bool on)

@@ -137,6 +137,8 @@ private:
     void showWindow();
     void placeCommandList();
     void updateCopyAction();
+    // The edit items as the input stands, after a change made with its signals blocked.
+    void syncEditActions();
     void setAlwaysOnTop(bool on);
     // True when window row y lies on the strip that resizes the input box.
     bool inSplitter(int y) const;
@@ -198,7 +200,11 @@ private:
     QToolButton *newMessagesButton = nullptr;
     // Every menu and item with its untranslated text, in creation order.
     QList<QPair<QAction *, const char *>> translatable;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *cutAction = nullptr;
     QAction *copyAction = nullptr;
+    QAction *deleteAction = nullptr;
     int inputHeight = 59;
     int preferredInputHeight = 59;
     QColor borderColor;

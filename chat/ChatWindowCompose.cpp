@@ -74,6 +74,7 @@ void ChatWindow::send()
         const QSignalBlocker blocker(input);
         input->clear();
     }
+    syncEditActions();
     commandList->hide();
     statusBar->clearMessage();
 }
@@ -87,9 +88,12 @@ void ChatWindow::setDraft(QString text)
 {
     if (readOnly || !input->toPlainText().trimmed().isEmpty())
         return;
-    const QSignalBlocker blocker(input);
-    input->setPlainText(text);
-    input->moveCursor(QTextCursor::End);
+    {
+        const QSignalBlocker blocker(input);
+        input->setPlainText(text);
+        input->moveCursor(QTextCursor::End);
+    }
+    syncEditActions();
 }
 
 void ChatWindow::inputChanged()

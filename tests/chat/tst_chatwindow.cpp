@@ -6,6 +6,10 @@
 #include "richtext/MessageView.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -305,6 +309,42 @@ private Q_SLOTS:
         probe.input()->selectAll();
         menuItem(probe.menuBar(), QStringLiteral("&Delete"))->trigger();
         QCOMPARE(probe.input()->toPlainText(), QString());
+    }
+
+    // Sending, or putting a stored draft in, changes the input with its signals blocked:
+    // its edit items follow it all the same, and Copy goes to a selection of the view.
+    void editItemsAfterQuietChanges_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("sent") << QStringLiteral("hello") << true;
+        QTest::newRow("draft put in") << QStringLiteral("  ") << false;
+    }
+
+    void editItemsAfterQuietChanges()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, sent);
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben"));
+        ChatWindowProbe probe(*window);
+        window->setHistory(QJsonArray{QJsonObject{{"id", 1}, {"nombre", "Ben"}, {"texto", "from the view"}}});
+        QTest::keyClicks(probe.input(), typed);
+        probe.input()->selectAll();
+        if (sent)
+            QTest::keyClick(probe.input(), Qt::Key_Return);
+        else
+            window->setDraft(QStringLiteral("later"));
+        QCOMPARE(probe.input()->toPlainText(), sent ? QString() : QStringLiteral("later"));
+        for (const char *item : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Delete"})
+            QVERIFY2(!menuItem(probe.menuBar(), QString::fromLatin1(item))->isEnabled(), item);
+
+        QGuiApplication::clipboard()->clear();
+        probe.view()->selectAll();
+        QAction *copy = menuItem(probe.menuBar(), QStringLiteral("&Copy"));
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("from the view")),
+                 qPrintable(QGuiApplication::clipboard()->text()));
     }
 
     void requestsLeaveAsSignals()
