@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -284,9 +286,12 @@ void ChatWindow::saveConversation()
 {
     static const QRegularExpression forbidden(QStringLiteral("[/\\\\:*?\"<>|]"));
     const QString name = tr("Conversation with %1").arg(title).remove(forbidden);
-    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        + QLatin1Char('/') + name + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate)
-        + QStringLiteral(".txt");
+    // Without a documents folder the dialog would open wherever the program was started.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString suggested = folder + QLatin1Char('/') + name + QLatin1Char(' ')
+        + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".txt");
 
     auto *chooser = new QFileDialog(this, tr("Save Conversation"), suggested, tr("Text files (*.txt)"));
     chooser->setAcceptMode(QFileDialog::AcceptSave);

@@ -676,6 +676,28 @@ private Q_SLOTS:
         QCOMPARE(QDir(QDir::homePath() + QStringLiteral("/Documents")).entryList(QDir::Files), QStringList());
     }
 
+    // Without a documents folder the file is suggested in the home folder, not in the
+    // folder the program was started from.
+    void saveSuggestionWithoutDocuments()
+    {
+        QDir(QDir::homePath() + QStringLiteral("/Documents")).removeRecursively();
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben"));
+        ChatWindowProbe probe(*window);
+        QStringList seen;
+        QString folder;
+        ChatFixture::onModal([&](QWidget *modal) {
+            seen = fileDialogSeen(modal);
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+                folder = dialog->directory().absolutePath();
+            modal->close();
+        });
+        probe.saveConversation();
+        QDir::home().mkpath(QStringLiteral("Documents"));
+        QCOMPARE(seen.value(1), QDir::homePath() + "/Conversation with Ben "
+                                    + QDate::currentDate().toString(Qt::ISODate) + ".txt");
+        QCOMPARE(folder, QDir::homePath());
+    }
+
     // The chosen file receives the transcript in UTF-8, replacing an older one.
     void saveWrites()
     {
