@@ -319,7 +319,11 @@ void ChatWindow::createMenu()
         connect(nudge, &QAction::triggered, this, &ChatWindow::sendNudge);
     }
     QAction *emoticon = addItem(actions, QT_TR_NOOP("Insert an &Emoticon..."));
-    connect(emoticon, &QAction::triggered, this, [this] { emoticonButton->showMenu(); });
+    connect(emoticon, &QAction::triggered, this, [this] {
+        // A read-only chat has no input for the emoticon to go into.
+        if (!readOnly)
+            emoticonButton->showMenu();
+    });
 
     QMenu *tools = addMenu(QT_TR_NOOP("&Tools"));
     QAction *onTop = addItem(tools, QT_TR_NOOP("Always o&n Top"));

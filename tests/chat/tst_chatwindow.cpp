@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QWidgetAction>
@@ -345,6 +346,31 @@ private Q_SLOTS:
         copy->trigger();
         QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("from the view")),
                  qPrintable(QGuiApplication::clipboard()->text()));
+    }
+
+    // "Insert an Emoticon..." opens the picker where there is an input to put it in.
+    void insertEmoticonItem_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable") << false;
+        QTest::newRow("read-only") << true;
+    }
+
+    void insertEmoticonItem()
+    {
+        QFETCH(bool, readOnly);
+        auto window = ChatFixture::shownWindow(group, QStringLiteral("Weekend plans"));
+        ChatWindowProbe probe(*window);
+        window->setReadOnly(readOnly);
+        QWidget *popup = nullptr;
+        QTimer::singleShot(100, window.get(), [&popup] {
+            popup = QApplication::activePopupWidget();
+            if (popup)
+                popup->close();
+        });
+        menuItem(probe.menuBar(), QStringLiteral("Insert an &Emoticon..."))->trigger();
+        QTest::qWait(150);
+        QCOMPARE(popup, readOnly ? nullptr : static_cast<QWidget *>(probe.emoticonButton()->menu()));
     }
 
     void requestsLeaveAsSignals()
