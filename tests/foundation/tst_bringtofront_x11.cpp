@@ -3,6 +3,35 @@
 #include "foundation/BringToFront.h"
 
 #include <QWidget>
+#include <QWindow>
+
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace {
+// The window's _NET_WM_USER_TIME, or -1 when it has none: 0 asks the window manager
+// not to give the window the focus when it is mapped.
+qint64 userTime(QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    const char name[] = "_NET_WM_USER_TIME";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(connection,
+        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!atom)
+        return -1;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, xcb_window_t(window.winId()), atom->atom,
+            XCB_ATOM_CARDINAL, 0, 1),
+        nullptr);
+    free(atom);
+    qint64 value = -1;
+    if (reply && reply->type == XCB_ATOM_CARDINAL && xcb_get_property_value_length(reply) == 4)
+        value = *static_cast<const quint32 *>(xcb_get_property_value(reply));
+    free(reply);
+    return value;
+}
+}
 
 class TestBringToFront : public QObject
 {
@@ -61,6 +90,38 @@ private Q_SLOTS:
             QTest::qWait(50);
             QCOMPARE(QApplication::activeWindow(), &other);
         }
+    }
+
+    // A hidden window brought forward without activation is mapped with a user time of
+    // 0, so a window manager does not give it the focus, whether its native window was
+    // made before or not; it says so only for that show.
+    void quietFirstShow_data()
+    {
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<bool>("activate");
+        QTest::newRow("native window made before") << true << false;
+        QTest::newRow("native window not made yet") << false << false;
+        QTest::newRow("made before, activate") << true << true;
+        QTest::newRow("not made yet, activate") << false << true;
+    }
+
+    void quietFirstShow()
+    {
+        QFETCH(bool, made);
+        QFETCH(bool, activate);
+        QWidget window;
+        window.resize(200, 100);
+        if (made)
+            window.winId();
+
+        bringToFront(&window, activate);
+        QVERIFY(window.isVisible());
+        if (activate)
+            QVERIFY(userTime(window) != 0);
+        else
+            QCOMPARE(userTime(window), 0);
+        QVERIFY(!window.testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(!window.windowHandle()->property("_q_showWithoutActivating").toBool());
     }
 };
 
