@@ -15,6 +15,7 @@
 #include "support/TestSettings.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -525,6 +526,20 @@ private Q_SLOTS:
         list->messageFailed(ben, QStringLiteral("CHAT_WRITE_FORBIDDEN"));
         QCOMPARE(probe.statusBar()->currentMessage(),
             QStringLiteral("The message could not be sent: CHAT_WRITE_FORBIDDEN"));
+
+        // A bot's commands reach its window's completion list, and no other window's.
+        window->show();
+        probe.input()->clear();
+        QTest::keyClicks(probe.input(), QStringLiteral("/he"));
+        const QJsonArray commands { QJsonObject { { "command", "/help" },
+            { "description", "Show help" } } };
+        list->commandsChanged(cleo, commands);
+        QVERIFY(probe.commandList()->isHidden());
+        list->commandsChanged(ben, commands);
+        QVERIFY(probe.commandList()->isVisible());
+        QCOMPARE(probe.commandList()->count(), 1);
+        QCOMPARE(probe.commandList()->item(0)->text(), QStringLiteral("/help  \u2014  Show help"));
+        probe.input()->clear();
 
         // The delete options open the window's question over the window.
         QString question;
