@@ -14,6 +14,58 @@
 
 using namespace MessageViewPrivate;
 
+namespace {
+
+// A long segment is measured in pieces of this many characters, each laid out
+// with this many units of its neighbours on either side, so that kerning and
+// ligatures across a piece's edges come out as in the whole line.
+constexpr qsizetype PieceCharacters = 64;
+constexpr int PieceContext = 32;
+
+QTextLine oneLine(QTextLayout &layout)
+{
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000000);
+    layout.endLayout();
+    return line;
+}
+
+// The x of each of the positions (ascending) in text laid out as one line.
+// QTextLine::cursorToX walks the line from its start on every call, which for
+// one long row would cost the square of its length: a long text is measured
+// piece by piece instead, each piece's widths added to where the last ended.
+QList<qreal> positionsOf(const QString &text, const QFont &font, const QList<int> &positions)
+{
+    QList<qreal> xs;
+    xs.reserve(positions.size());
+    if (positions.size() <= PieceCharacters) {
+        QTextLayout whole(text, font);
+        const QTextLine line = oneLine(whole);
+        for (const int position : positions)
+            xs.append(line.cursorToX(position));
+        return xs;
+    }
+    const int length = int(text.size());
+    int pieceStart = 0;
+    qreal base = 0;
+    for (qsizetype first = 0; first < positions.size(); first += PieceCharacters) {
+        const qsizetype last = std::min(first + PieceCharacters, positions.size()) - 1;
+        const int from = std::max(0, pieceStart - PieceContext);
+        const int to = std::min(length, positions.at(last) + PieceContext);
+        QTextLayout piece(text.mid(from, to - from), font);
+        const QTextLine line = oneLine(piece);
+        const qreal start = line.cursorToX(pieceStart - from);
+        for (qsizetype i = first; i <= last; ++i)
+            xs.append(base + line.cursorToX(positions.at(i) - from) - start);
+        base = xs.back();
+        pieceStart = positions.at(last);
+    }
+    return xs;
+}
+
+} // namespace
+
 QString MessageView::markCode(QChar key)
 {
     switch (key.unicode()) {
@@ -96,28 +148,21 @@ void MessageView::units(VisualLine *row, QList<int> *xs, QList<QString> *texts, 
         const int end = k < 0 ? length : k;
         const QString segment = text.mid(pos, end - pos);
         if (!segment.isEmpty()) {
-            QTextLayout layout;
-            QTextLine textLine;
-            if (xs) {
-                layout.setText(segment);
-                layout.setFont(line->font);
-                layout.beginLayout();
-                textLine = layout.createLine();
-                textLine.setLineWidth(10000000);
-                layout.endLayout();
-            }
+            QList<int> ends;
             for (int j = 0; j < segment.size();) {
                 const int size = TextMeasure::characterLength(segment, j);
-                if (xs)
-                    xs->append(x + qRound(textLine.cursorToX(j + size)));
                 if (texts)
                     texts->append(segment.mid(j, size));
                 if (starts)
                     starts->append(pos + j);
                 j += size;
+                ends.append(j);
             }
-            if (xs)
+            if (xs) {
+                for (const qreal end : positionsOf(segment, line->font, ends))
+                    xs->append(x + qRound(end));
                 x += metrics.horizontalAdvance(segment);
+            }
         }
         if (k < 0)
             break;

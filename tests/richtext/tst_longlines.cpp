@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -72,6 +73,23 @@ private Q_SLOTS:
             };
         };
         const double ratio = growth(layOut(length), layOut(4 * length));
+        QVERIFY2(ratio < 8, qPrintable(QStringLiteral("four times the text, %1 times the time").arg(ratio)));
+    }
+
+    // The positions of the characters of one long row, which selecting and
+    // painting a selection read.
+    void unitPositionsGrowLinearly()
+    {
+        auto positions = [](int units) {
+            auto host = std::make_shared<QWidget>();
+            MessageView *view = newView(host.get(), 200000);
+            view->insertText(filled(QStringLiteral("a"), units), 1, true, QString());
+            return [host, view, units] {
+                QCOMPARE(view->lineCount(), 1);
+                QCOMPARE(MessageViewProbe::xs(*view, 0).size(), units + 1);
+            };
+        };
+        const double ratio = growth(positions(2000), positions(8000));
         QVERIFY2(ratio < 8, qPrintable(QStringLiteral("four times the text, %1 times the time").arg(ratio)));
     }
 

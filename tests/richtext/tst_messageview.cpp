@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -493,6 +496,33 @@ private Q_SLOTS:
             QVERIFY(boundary >= 0 && boundary < starts.size());
         }
         QCOMPARE(stored.mid(starts.at(1), starts.at(2) - starts.at(1)), QStringLiteral("\U0001F680"));
+    }
+
+    // The positions of a long row's characters are where the row's own layout
+    // puts them, kerning and ligatures included.
+    void unitPositionsFollowTheLayout()
+    {
+        QWidget host;
+        MessageView *view = newView(&host, 100000);
+        const QString text = QStringLiteral("AV").repeated(200) + QStringLiteral(" To caf\u00e9 office fi\u0301 Wave, x ").repeated(8);
+        view->insertText(text, 1, true, QString());
+        QCOMPARE(view->lineCount(), 1);
+        const QString row = MessageViewProbe::rows(*view).at(0).text;
+        const QList<int> starts = MessageViewProbe::unitStarts(*view, 0);
+        const QList<int> xs = MessageViewProbe::xs(*view, 0);
+        QCOMPARE(xs.size(), starts.size());
+        QVERIFY(starts.size() > 300);
+
+        QTextLayout layout(row, testFont());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000000);
+        layout.endLayout();
+        for (int i = 0; i < starts.size(); ++i) {
+            const qreal expected = xs.at(0) + line.cursorToX(starts.at(i));
+            QVERIFY2(std::abs(xs.at(i) - expected) <= 1.5,
+                     qPrintable(QStringLiteral("unit %1 at %2, laid out at %3").arg(i).arg(xs.at(i)).arg(expected)));
+        }
     }
 
     // A sequence joined by U+200D is selected, hit and cut as one character.
