@@ -2,7 +2,8 @@
 // measured, cut with dots to a width and painted, as one-line items (contact names,
 // status texts) show it. The first byte chooses UTF-8 or raw UTF-16 text (lone
 // surrogates included) and whether it is repeated into a long text, the next ones the
-// width and the repetitions.
+// width and the repetitions. A long text stops at about a thousand units: that is wider
+// than any item, and every unit more costs shaping time in each step of the cuts.
 
 #include "FuzzEnvironment.h"
 #include "FuzzInput.h"
@@ -110,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int mode = input.byte();
     const int width = int(input.number(-2, 700));
     const int times = (mode & 2) ? int(input.number(1, 2000)) : 1;
-    QString text = (mode & 1) ? input.units(4096) : QString::fromUtf8(input.rest());
+    QString text = (mode & 1) ? input.units(1024) : QString::fromUtf8(input.rest());
     if (times > 1 && !text.isEmpty())
-        text = text.repeated(std::min<qsizetype>(times, 20000 / text.size() + 1));
+        text = text.repeated(std::min<qsizetype>(times, 1000 / text.size() + 1));
 
     const QString emojis = Emoticons::codesToEmojis(text);
     const QString marks = Emoticons::emojisToMarks(emojis);

@@ -32,13 +32,13 @@ public Q_SLOTS:
 };
 
 // A text: UTF-8 up to a zero byte or raw UTF-16 units, as it stands or repeated into a
-// long line of up to 20000 units.
+// long line of up to 4096 units, the most a Telegram message holds.
 QString textOf(FuzzInput &input)
 {
     const int mode = input.byte();
     QString text = (mode & 1) ? input.units(600) : input.text('\0');
     if ((mode & 2) && !text.isEmpty())
-        text = text.repeated(std::min<qsizetype>(input.number(1, 4000), 20000 / text.size() + 1));
+        text = text.repeated(std::min<qsizetype>(input.number(1, 4000), 4096 / text.size() + 1));
     return text;
 }
 
