@@ -56,6 +56,9 @@ ContactList::ContactList(QWidget *parent) : QWidget(parent)
     connect(scrollBar, &QScrollBar::valueChanged, this, &ContactList::scrollChange);
     connect(NotificationEvents::instance(), &NotificationEvents::openConversation, this,
             &ContactList::openConversation);
+    loadingTimer.setSingleShot(true);
+    loadingTimer.setTimerType(Qt::CoarseTimer);
+    connect(&loadingTimer, &QTimer::timeout, this, &ContactList::loadingTimeout);
 
     setMouseTracking(true);
     Settings::setGroup(QStringLiteral("Settings"));
@@ -116,7 +119,16 @@ void ContactList::setNotify(bool on)
     notify = on;
     if (on) {
         loadStarted = MonotonicClock::now();
-        QTimer::singleShot(5100, Qt::CoarseTimer, this, [this]() { update(); });
+        loadingTimer.start(5100);
+    }
+    update();
+}
+
+void ContactList::loadingTimeout()
+{
+    if (loading()) {
+        loadingTimer.start(int(loadStarted + 5100 - MonotonicClock::now()));
+        return;
     }
     update();
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <deque>
@@ -197,6 +198,9 @@ private:
     // Drops the selection (its item loses the selected look) and the rows of the
     // last paint; run before rows are destroyed.
     void forgetRows();
+    // The loading timer's wake-up: a repaint once the five seconds are over, else the
+    // timer again for the time left (a coarse timer may wake a little early).
+    void loadingTimeout();
     void setUpHeader(Group *group) const;
     // Groups whose rows the list draws: 994 to 999.
     static bool isDrawn(unsigned groupId);
@@ -275,6 +279,8 @@ private:
     bool handCursor = false;
     // MonotonicClock's time of the last setNotify(true); -1 before.
     qint64 loadStarted = -1;
+    // Repaints the empty list once loading is over.
+    QTimer loadingTimer;
     QRect hintLinkRect;
     QScrollBar *scrollBar = nullptr;
 

@@ -36,6 +36,9 @@ public:
     bool sortPending() const { return list.sortPending; }
     QRect hintLinkRect() const { return list.hintLinkRect; }
     QString hintText() const { return list.emptyHintText(); }
+    const QTimer &loadingTimer() const { return list.loadingTimer; }
+    // The loading timer's wake-up, as when it fires.
+    void loadingTimeout() { list.loadingTimeout(); }
     QString unreadText() const { return list.mailLine.text(); }
     QScrollBar *scrollBar() const { return list.scrollBar; }
     QMenu *menu() const { return list.menu; }

@@ -604,6 +604,33 @@ private Q_SLOTS:
         QVERIFY(probe.hintLinkRect().isNull());
     }
 
+    // A coarse timer may wake up to 5% early: the list then waits for the rest of the
+    // five seconds instead of staying at "Loading contacts..." until something repaints it.
+    void loadingEndsAfterEarlyWakeUp()
+    {
+        ContactList list;
+        ContactListProbe probe(list);
+        FakeClock::install(1000);
+        list.resize(250, 400);
+        list.setNotify(true);
+        QVERIFY(probe.loadingTimer().isActive());
+        QCOMPARE(probe.loadingTimer().interval(), 5100);
+        QCOMPARE(probe.loadingTimer().timerType(), Qt::CoarseTimer);
+
+        FakeClock::advance(4845);
+        probe.loadingTimeout();
+        QVERIFY(probe.loadingTimer().isActive());
+        QCOMPARE(probe.loadingTimer().interval(), 255);
+        probe.paint();
+        QCOMPARE(probe.hintText(), QStringLiteral("Loading contacts..."));
+
+        FakeClock::advance(255);
+        probe.loadingTimeout();
+        probe.paint();
+        QVERIFY(probe.hintText().startsWith(QStringLiteral("You have no contacts")));
+        QVERIFY(!probe.hintLinkRect().isNull());
+    }
+
     void pointer()
     {
         FilledList shown;
