@@ -399,7 +399,14 @@ void MainWindow::changeItem(int id, const QString &text)
 void MainWindow::setAlwaysOnTop(bool on)
 {
     const bool visible = isVisible();
+    // Before the window exists on screen its restored position is that of its frame;
+    // a change of flags forgets that, and the window would open lower by its title bar
+    // at every start. The place is taken again after the change.
+    const bool keepPlace = !testAttribute(Qt::WA_WState_Created) && testAttribute(Qt::WA_Moved);
+    const QByteArray place = keepPlace ? saveGeometry() : QByteArray();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (keepPlace)
+        restoreGeometry(place);
     if (visible)
         show();
 }
@@ -439,7 +446,7 @@ void MainWindow::createMenu()
     insertItem(tools, 15, QString(), true);
     selectGroup();
     if (Settings::readEntry(QStringLiteral("AlwaysOnTop"), QStringLiteral("false")).toLower() == QLatin1String("true")) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        setAlwaysOnTop(true);
         setItemChecked(15, true);
     }
     tools->addSeparator();
