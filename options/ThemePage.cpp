@@ -148,6 +148,13 @@ void ThemePage::setTexts()
     }
 }
 
+bool ThemePage::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !isWindow())
+        fillList();
+    return QWidget::event(event);
+}
+
 void ThemePage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && window()->isActiveWindow())

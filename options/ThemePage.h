@@ -36,6 +36,9 @@ public Q_SLOTS:
     void selectionChanged();
 
 protected:
+    // Qt tells only the window itself of an activation change; a page inside it hears
+    // of it as the window's activation, passed on to its shown children.
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

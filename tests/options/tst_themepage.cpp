@@ -193,6 +193,30 @@ private Q_SLOTS:
         QCOMPARE(icon.pixelColor(40, 30), QColor(255, 0, 0));
     }
 
+    // Inside the Options dialog the page is not a window of its own: coming back to the
+    // dialog from another program lists the skins copied in meanwhile.
+    void refreshOnReturnToDialog()
+    {
+        SkinFixture skins;
+        QWidget dialog;
+        auto *page = new ThemePage(&dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(rows(page, Qt::UserRole), QStringList{"default"});
+
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        skins.addUserSkin(QStringLiteral("copied"), "");
+        QCOMPARE(rows(page, Qt::UserRole), QStringList{"default"});
+
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(rows(page, Qt::UserRole), (QStringList{"default", "copied"}));
+    }
+
     void texts()
     {
         SkinFixture skins;
