@@ -52,6 +52,9 @@ LoginView::LoginView(QWidget *parent) : QWidget(parent)
     phoneBox->setObjectName(QStringLiteral("phoneBox"));
     phoneBox->setEditable(true);
     phoneBox->setInsertPolicy(QComboBox::NoInsert);
+    // No completion inline: a number typed in full and signed in with Return stays the
+    // number typed, not a longer one of the list that begins like it.
+    phoneBox->setCompleter(nullptr);
     phoneBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     phoneBox->setMinimumContentsLength(14);
 

@@ -237,6 +237,27 @@ private Q_SLOTS:
         }
     }
 
+    // A number typed in full signs in as typed, although an older entry of the list
+    // begins with it (say, one mistyped with a digit too many).
+    void typedNumberIsNotCompleted()
+    {
+        TestSettings::put(QStringLiteral("Login"), QStringLiteral("+1 555 01009;+1 555 0100"));
+        LoginView view;
+        view.resize(400, 600);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto *phone = view.findChild<QComboBox *>(QStringLiteral("phoneBox"));
+        phone->lineEdit()->clear();
+        phone->setFocus();
+        QTest::keyClicks(phone, QStringLiteral("+1 555 0100"));
+        QCOMPARE(phone->currentText(), QStringLiteral("+1 555 0100"));
+        QSignalSpy spy(&view, &LoginView::connectRequested);
+        QTest::keyClick(phone, Qt::Key_Return);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(TestSettings::get(QStringLiteral("Login")), QStringLiteral("+1 555 0100;+1 555 01009"));
+    }
+
     void qrLink_data()
     {
         QTest::addColumn<int>("status");
