@@ -37,6 +37,17 @@ private:
     const QColor skyTop{154, 215, 239};
     const QColor skyBottom{194, 236, 254};
 
+    // The view shown in an active window, as the user meets it; its phone box.
+    static QComboBox *showActive(LoginView &view)
+    {
+        view.resize(400, 600);
+        view.show();
+        view.activateWindow();
+        if (!QTest::qWaitForWindowActive(&view))
+            return nullptr;
+        return view.findChild<QComboBox *>(QStringLiteral("phoneBox"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -205,11 +216,8 @@ private Q_SLOTS:
 
         TestSettings::put(QStringLiteral("Login"), QStringLiteral("999"));
         LoginView view;
-        view.resize(400, 600);
-        view.show();
-        view.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        auto *phone = view.findChild<QComboBox *>(QStringLiteral("phoneBox"));
+        QComboBox *phone = showActive(view);
+        QVERIFY(phone);
         auto *button = view.findChild<QPushButton *>(QStringLiteral("signInButton"));
         phone->setEditText(typed);
         view.setStatus(status);
@@ -243,11 +251,8 @@ private Q_SLOTS:
     {
         TestSettings::put(QStringLiteral("Login"), QStringLiteral("+1 555 01009;+1 555 0100"));
         LoginView view;
-        view.resize(400, 600);
-        view.show();
-        view.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        auto *phone = view.findChild<QComboBox *>(QStringLiteral("phoneBox"));
+        QComboBox *phone = showActive(view);
+        QVERIFY(phone);
         phone->lineEdit()->clear();
         phone->setFocus();
         QTest::keyClicks(phone, QStringLiteral("+1 555 0100"));
