@@ -12,6 +12,7 @@
 #include <QConicalGradient>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QUrl>
 
 #include <algorithm>
@@ -290,10 +293,12 @@ int LoginView::arrange(int W, bool apply) const
     const int extra = std::max(subtitleHeight - lineHeight, 0);
 
     const int x0 = (W - 217) / 2;
+    // A control whose text is longer than the column reaches into the margin.
+    const auto reach = [x0, W](int needed) { return std::max(217, std::min(needed, W - 10 - x0)); };
     const int phoneTop = 219 + extra;
     const int phoneHeight = std::max(phoneBox->sizeHint().height(), 23);
     if (apply)
-        phoneBox->setGeometry(x0, phoneTop, 217, phoneHeight);
+        phoneBox->setGeometry(x0, phoneTop, reach(phoneWidth()), phoneHeight);
     double y = (phoneTop + phoneHeight - 1) + 27.5;
 
     const QSize label = statusLabel->sizeHint();
@@ -309,10 +314,7 @@ int LoginView::arrange(int W, bool apply) const
         y += box.height() + 4;
     }
 
-    // A check box whose text is longer than the column reaches into the margin.
-    const auto boxWidth = [x0, W](const QWidget *box) {
-        return std::max(217, std::min(box->sizeHint().width(), W - 10 - x0));
-    };
+    const auto boxWidth = [&reach](const QWidget *box) { return reach(box->sizeHint().width()); };
     y += 36;
     const int rememberHeight = rememberBox->sizeHint().height();
     if (apply)
@@ -344,9 +346,32 @@ int LoginView::arrange(int W, bool apply) const
     return needed;
 }
 
+// The phone box as wide as its example number: the text with the line edit's
+// margins, and what the box's frame and arrow take beside its edit field.
+int LoginView::phoneWidth() const
+{
+    QStyleOptionComboBox option;
+    option.initFrom(phoneBox);
+    option.editable = true;
+    option.rect = QRect(0, 0, 217, std::max(phoneBox->sizeHint().height(), 23));
+    const QRect field =
+        phoneBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, phoneBox);
+    const QLineEdit *edit = phoneBox->lineEdit();
+    const QMargins margins = edit->textMargins();
+    // Rounded up: the line edit elides a text whose fractional width exceeds its room.
+    const int text = int(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(edit->placeholderText()))) +
+                     margins.left() + margins.right() + 4; // the line edit's own margin of 2 on each side
+    return std::max(phoneBox->sizeHint().width(), option.rect.width() - field.width() + text);
+}
+
+// At least 400 wide, and wide enough that the column's widest control fits beside its
+// left edge x0 = (W - 217) / 2 with 10 to spare: W - x0 >= widest + 10.
 QSize LoginView::minimumSizeHint() const
 {
-    return QSize(400, arrange(400, false));
+    const int widest = std::max({phoneWidth(), rememberBox->sizeHint().width(), automaticBox->sizeHint().width(),
+                                 qrLink->sizeHint().width()});
+    const int W = std::max(400, 2 * widest - 198);
+    return QSize(W, arrange(W, false));
 }
 
 void LoginView::resizeEvent(QResizeEvent *)

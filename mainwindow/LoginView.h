@@ -54,6 +54,7 @@ private:
     void styleForm();
     void placeForm();
     int arrange(int W, bool apply) const;
+    int phoneWidth() const;
 
     QColor background;
     QColor textColor;

@@ -205,6 +205,17 @@ void OptionsDialog::refreshArchived()
     removeButton->setVisible(locked);
 }
 
+// The dialog's minimum height is its own, so its layout no longer bounds its width:
+// each time the layout is redone (texts, a language, the password buttons), the width
+// follows what the widest page needs.
+bool OptionsDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && layout())
+        setMinimumWidth(layout()->totalMinimumSize().width());
+    return handled;
+}
+
 void OptionsDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -51,6 +51,7 @@ Q_SIGNALS:
     void themeChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

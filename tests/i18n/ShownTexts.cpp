@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 QString nameOf(const QObject *object)
@@ -279,7 +282,9 @@ QStringList clipped(QWidget *root)
                 option.initFrom(edit);
                 const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
                                  edit->textMargins().left() - edit->textMargins().right() - 4;
-                const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+                // The line edit elides a text whose fractional width exceeds the room.
+                const int needed =
+                    int(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(edit->placeholderText())));
                 if (room < needed)
                     report(w, edit->placeholderText(), needed, room);
             } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {

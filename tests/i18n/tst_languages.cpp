@@ -16,6 +16,7 @@
 #include "foundation/DataDirectory.h"
 #include "foundation/Language.h"
 #include "foundation/Settings.h"
+#include "mainwindow/LoginView.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MyStatus.h"
@@ -26,6 +27,7 @@
 #include "support/ModalScript.h"
 #include "SignInFixture.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
@@ -113,6 +116,9 @@ private:
     // Looks at one window (or menu) in its present state; `name` names its picture.
     void look(QWidget *root, const QString &name, const QList<QMenu *> &menus = {})
     {
+        // A layout that changes asks its parent's layout anew, one level per pass.
+        for (int level = 0; level < 8; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
         const QString prefix = name + QLatin1String(": ");
         // The pseudo-language keeps the source's mnemonics; English is the source's check.
@@ -183,6 +189,15 @@ private Q_SLOTS:
             QSKIP("not translated yet");
         window->resize(window->minimumSize());
         look(window.get(), QStringLiteral("sign-in"));
+        // The first start: no number yet, so the phone box shows its example.
+        auto *phone = window->findChild<QComboBox *>(QStringLiteral("phoneBox"));
+        QVERIFY(phone);
+        phone->setEditText(QString());
+        look(window.get(), QStringLiteral("sign-in-first"));
+        auto *login = window->centralView()->loginView;
+        login->setStatus(1);
+        look(window.get(), QStringLiteral("signing-in"));
+        login->setStatus(0);
         report();
     }
 
@@ -277,9 +292,13 @@ private Q_SLOTS:
             pages->setCurrentRow(page);
             look(&dialog, QStringLiteral("options-%1").arg(page + 1));
         }
+        // The privacy page with a password set shows its other buttons.
         ArchiveLock::setPassword(QStringLiteral("pw"));
         dialog.setTexts();
-        look(&dialog, QStringLiteral("options-4-protected"));
+        pages->setCurrentRow(2);
+        auto *remove = dialog.findChild<QPushButton *>(QStringLiteral("removeButton"));
+        QVERIFY(remove && remove->isVisible());
+        look(&dialog, QStringLiteral("options-3-protected"));
         ArchiveLock::clear();
         report();
     }

@@ -8,11 +8,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
+
+#include <cmath>
 
 namespace {
 // Channel-wise distance of two colours.
@@ -26,6 +30,28 @@ QColor between(const QColor &a, const QColor &b, double t)
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t);
 }
+
+// Whether the phone box's line edit shows its whole example text: its room inside the
+// line edit's margins of 2 against the text's width, rounded up as the line edit elides.
+bool exampleFits(const LoginView &view)
+{
+    const QLineEdit *edit = view.findChild<QComboBox *>(QStringLiteral("phoneBox"))->lineEdit();
+    const double text = QFontMetricsF(edit->font()).horizontalAdvance(edit->placeholderText());
+    return edit->width() - 4 >= std::ceil(text);
+}
+
+// An example number in a language with long words.
+class LongExample : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "LoginView") != 0 || qstrcmp(source, "Phone number, e.g. +34 600 123 456") != 0)
+            return QString();
+        return QStringLiteral("Telefonnummer mit Landesvorwahl, zum Beispiel +49 151 23456789");
+    }
+    bool isEmpty() const override { return false; }
+};
 }
 
 class TestLoginView : public QObject
@@ -351,7 +377,14 @@ private Q_SLOTS:
         const int x0 = (width - 217) / 2;
         QCOMPARE(subtitle.width(), std::min(width, 400) - 20);
         QCOMPARE(phone.x(), x0);
-        QCOMPARE(phone.width(), 217);
+        // The column's width, or more for the example number where the margin has room.
+        if (x0 + 217 >= width - 10) {
+            QCOMPARE(phone.width(), 217);
+        } else {
+            QVERIFY(phone.width() >= 217);
+            QVERIFY(phone.right() < width - 10);
+            QVERIFY(exampleFits(view));
+        }
         const int lineHeight = QFontMetrics(view.findChild<QLabel *>(QStringLiteral("subtitle"))->font()).height();
         QCOMPARE(phone.y(), 219 + std::max(subtitle.height() - lineHeight, 0));
 
@@ -377,6 +410,25 @@ private Q_SLOTS:
         QVERIFY(site.top() > button.bottom());
         if (width == 400)
             QCOMPARE(view.minimumSizeHint(), QSize(400, needed));
+    }
+
+    // An example number longer than the margin allows widens the view's minimum, at
+    // which it fits, and narrower it no longer does.
+    void longExampleWidensTheMinimum()
+    {
+        LongExample example;
+        QCoreApplication::installTranslator(&example);
+        LoginView view;
+        view.show();
+        const QSize minimum = view.minimumSizeHint();
+        QVERIFY(minimum.width() > 400);
+        view.resize(minimum);
+        QVERIFY(exampleFits(view));
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("phoneBox"))->geometry().right() < minimum.width() - 10);
+        view.resize(minimum.width() - 1, minimum.height());
+        const bool fitsNarrower = exampleFits(view);
+        QCoreApplication::removeTranslator(&example);
+        QVERIFY(!fitsNarrower);
     }
 
     void narrowWidthWrapsTheSubtitle()
