@@ -32,8 +32,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (openbox.isEmpty())
-            QSKIP("no window manager (openbox) installed");
+        QVERIFY2(!openbox.isEmpty(), "openbox is missing; scripts/install-deps installs it");
         windowManager.start(openbox, { QStringLiteral("--sm-disable") });
         QVERIFY(windowManager.waitForStarted());
         // A window mapped before the manager runs stays unframed: try with new ones.
