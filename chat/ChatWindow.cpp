@@ -136,7 +136,11 @@ ChatWindow::ChatWindow(QString mail, QString title, QWidget *parent)
     input->installEventFilter(this);
 
     sendButton = new QPushButton(tr("&Send"), this);
-    connect(sendButton, &QPushButton::clicked, this, &ChatWindow::send);
+    // A click leaves the keyboard in the input, for the next message.
+    connect(sendButton, &QPushButton::clicked, this, [this] {
+        send();
+        input->setFocus(Qt::OtherFocusReason);
+    });
 
     setWindowTitle(tr("%1 - Conversation").arg(literalWindowTitle(this->title)));
 

@@ -206,6 +206,21 @@ private Q_SLOTS:
         QCOMPARE(probe.statusBar()->currentMessage(), QString());
     }
 
+    // After a click on Send the keyboard is in the input again: the next message is
+    // typed there, not into the button.
+    void sendButtonLeavesTheKeyboardInTheInput()
+    {
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        SignalRecorder recorder(window.get());
+        QTest::keyClicks(probe.input(), QStringLiteral("first"));
+        QTest::mouseClick(probe.sendButton(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("next"));
+        QCOMPARE(recorder.named(QStringLiteral("sendMessage")), QStringList({"sendMessage(1001,first)"}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(probe.input()));
+        QCOMPARE(probe.input()->toPlainText(), QStringLiteral("next"));
+    }
+
     // "Typing" goes out at most every four seconds while the user types; emptying the
     // input withdraws it once; sending withdraws nothing.
     void outgoingTypingNotices()
