@@ -175,6 +175,15 @@ void ChatWindow::editMessage(qint64 id, QString text)
             return;
         m.text = std::move(text);
         m.edited = true;
+        // A picture's caption is drawn from its descriptor; the new text carries it
+        // after the picture's "[...]" label.
+        const qsizetype close = m.text.indexOf(QLatin1Char(']'));
+        if (!m.media.isEmpty() && m.text.startsWith(QLatin1Char('[')) && close >= 0) {
+            QString caption = m.text.mid(close + 1);
+            if (caption.startsWith(QLatin1Char(' ')))
+                caption.remove(0, 1);
+            m.media.insert(QStringLiteral("caption"), caption);
+        }
         redraw();
         return;
     }

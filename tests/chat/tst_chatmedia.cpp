@@ -165,6 +165,30 @@ private Q_SLOTS:
         QCOMPARE(image->tooltip, QStringLiteral("11/14/23 10:13 PM"));
     }
 
+    // An edited caption arrives as the message's new text, after the picture's label:
+    // the caption below the picture is the new one.
+    void editedCaption_data()
+    {
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<QStringList>("lines");
+        const QString says = QStringLiteral("header: Ben says:");
+        QTest::newRow("changed") << "[Photo] Look there"
+                                 << QStringList{says, "image: [Photo]", "text: Look there (edited)"};
+        QTest::newRow("two lines") << "[Photo] Look\nthere"
+                                   << QStringList{says, "image: [Photo]", "text: Look", "text: there (edited)"};
+        QTest::newRow("removed") << "[Photo]" << QStringList{says, "image: [Photo]", "text:  (edited)"};
+    }
+    void editedCaption()
+    {
+        QFETCH(QString, newText);
+        QFETCH(QStringList, lines);
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        window->setHistory(QJsonArray{
+            record(7, QStringLiteral("[Photo] Look"), with(photo(800, 600, 0, red), QStringLiteral("caption"), "Look"))});
+        window->editMessage(7, newText);
+        QCOMPARE(ViewLines::describe(ChatWindowProbe(*window).view()).mid(1), lines);
+    }
+
     // A picture not downloaded shows its tiny preview and is asked for once; when it
     // arrives it takes the preview's place.
     void downloads()
