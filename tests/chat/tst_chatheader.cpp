@@ -186,15 +186,30 @@ private Q_SLOTS:
         ChatWindowProbe probe(window);
         QCOMPARE(probe.borderColor(), QColor(1, 72, 178));
         QCOMPARE(probe.chatBackground(), QColor(255, 255, 255));
-        QImage image(40, 40, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            probe.drawBox(&painter, 0, 0, 40, 40);
+        // On a screen of two device pixels per pixel each pixel is a square of four, all
+        // of its colour: the frame stays whole and the corners stay round.
+        for (const int ratio : {1, 2}) {
+            QImage image(40 * ratio, 40 * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                probe.drawBox(&painter, 0, 0, 40, 40);
+            }
+            for (const QPoint &pixel : pixels) {
+                for (int dy = 0; dy < ratio; ++dy) {
+                    for (int dx = 0; dx < ratio; ++dx) {
+                        const QPoint device(pixel.x() * ratio + dx, pixel.y() * ratio + dy);
+                        QVERIFY2(image.pixelColor(device) == colour,
+                                 qPrintable(QStringLiteral("ratio %1: (%2, %3) is %4")
+                                                .arg(ratio)
+                                                .arg(device.x())
+                                                .arg(device.y())
+                                                .arg(image.pixelColor(device).name())));
+                    }
+                }
+            }
         }
-        for (const QPoint &pixel : pixels)
-            QVERIFY2(image.pixelColor(pixel) == colour,
-                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(pixel.x()).arg(pixel.y()).arg(image.pixelColor(pixel).name())));
     }
 
     // The painted window: header band, toolbar strip and the line above the input.
