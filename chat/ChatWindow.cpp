@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -427,6 +428,16 @@ void ChatWindow::createEmoticons()
     action->setDefaultWidget(panel);
     menu->addAction(action);
     emoticonButton->setMenu(menu);
+    // The picker holds the pointer while it is open, and some window managers tell the
+    // button nothing when the pointer left it meanwhile: it would stay drawn raised.
+    connect(menu, &QMenu::aboutToHide, emoticonButton, [button = emoticonButton] {
+        QTimer::singleShot(0, button, [button] {
+            if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                button->setAttribute(Qt::WA_UnderMouse, false);
+                button->update();
+            }
+        });
+    });
 
     nudgeButton = new QToolButton(this);
     nudgeButton->setIcon(defaultSkinIcon(QStringLiteral("nudge")));

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -371,6 +372,25 @@ private Q_SLOTS:
         menuItem(probe.menuBar(), QStringLiteral("Insert an &Emoticon..."))->trigger();
         QTest::qWait(150);
         QCOMPARE(popup, readOnly ? nullptr : static_cast<QWidget *>(probe.emoticonButton()->menu()));
+    }
+
+    // The picker holds the pointer while it is open. Once it closes, the emoticon button
+    // is not drawn as under the pointer when the pointer is elsewhere, even when the
+    // window system never told it that the pointer left.
+    void emoticonButtonAfterPicker()
+    {
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben"));
+        ChatWindowProbe probe(*window);
+        QToolButton *button = probe.emoticonButton();
+        QCursor::setPos(window->mapToGlobal(QPoint(200, 100)));
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        QTimer::singleShot(50, window.get(), [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->findChildren<QToolButton *>().value(0)->click();
+        });
+        button->showMenu();
+        QCOMPARE(probe.input()->toPlainText(), QStringLiteral(":)"));
+        QTRY_VERIFY(!button->underMouse());
     }
 
     void requestsLeaveAsSignals()
