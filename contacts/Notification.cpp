@@ -158,6 +158,11 @@ QRect Notification::closeArea() const
 QStringList Notification::wrapLines(const QString &text, const QFontMetrics &metrics, int width)
 {
     QStringList lines;
+    // Only a line wider than the room by the whole-pixel measure that filled it is
+    // elided: elidedText measures in fractions and would cut a line that just fits.
+    const auto finish = [&](const QString &line) {
+        lines.append(metrics.horizontalAdvance(line) > width ? metrics.elidedText(line, Qt::ElideRight, width) : line);
+    };
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (const QString &paragraph : paragraphs) {
         const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -169,13 +174,13 @@ QStringList Notification::wrapLines(const QString &text, const QFontMetrics &met
             }
             const QString longer = line + QLatin1Char(' ') + word;
             if (metrics.horizontalAdvance(longer) > width) {
-                lines.append(metrics.elidedText(line, Qt::ElideRight, width));
+                finish(line);
                 line = word;
             } else {
                 line = longer;
             }
         }
-        lines.append(metrics.elidedText(line, Qt::ElideRight, width));
+        finish(line);
     }
     return lines;
 }

@@ -618,7 +618,7 @@ Add a contact with Add a Contact... in the Contacts menu, or write to someone fr
         <source>%1
 has just signed in.</source>
         <translation>%1 さんが
-サインインしました。</translation>
+サインインしました</translation>
     </message>
     <message>
         <source>%1 says:
@@ -630,7 +630,7 @@ has just signed in.</source>
         <source>%1
 has sent you a nudge.</source>
         <translation>%1 さんから
-呼び出しがありました。</translation>
+呼び出しです</translation>
     </message>
 </context>
 <context>

@@ -629,8 +629,8 @@ has just signed in.</source>
     <message>
         <source>%1
 has sent you a nudge.</source>
-        <translation>%1
-向你发送了窗口抖动。</translation>
+        <translation>%1 向你
+发送了窗口抖动。</translation>
     </message>
 </context>
 <context>

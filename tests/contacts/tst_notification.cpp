@@ -8,6 +8,7 @@
 #include "foundation/Settings.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -389,6 +390,25 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         const QFontMetrics metrics(QFont(appFontFamily(), 10));
         QCOMPARE(Notification::wrapLines(text, metrics, width), lines);
+    }
+
+    // A line as wide as the room by whole pixels is kept whole, also when its width in
+    // fractions lies a little above.
+    void lineThatJustFitsIsKept()
+    {
+        const QFont font(appFontFamily(), 10);
+        const QFontMetrics metrics(font);
+        const QFontMetricsF exact(font);
+        QString text;
+        for (const char *candidate : {"har skickat en knuff", "envioute un zunido.", "has just signed in.", "ww www"}) {
+            const QString line = QString::fromUtf8(candidate);
+            if (exact.horizontalAdvance(line) > metrics.horizontalAdvance(line)) {
+                text = line;
+                break;
+            }
+        }
+        QVERIFY2(!text.isEmpty(), "no line whose fractional width lies above its whole pixels");
+        QCOMPARE(Notification::wrapLines(text, metrics, metrics.horizontalAdvance(text)), QStringList{text});
     }
 
     void overWideWordIsElided()

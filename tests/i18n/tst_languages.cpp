@@ -12,6 +12,8 @@
 #include "ShownTexts.h"
 #include "chat/ChatWindow.h"
 #include "contacts/ContactList.h"
+#include "contacts/Notification.h"
+#include "foundation/AppFontFamily.h"
 #include "foundation/ArchiveLock.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Language.h"
@@ -24,6 +26,7 @@
 #include "mainwindow/TrayIcon.h"
 #include "options/OptionsDialog.h"
 #include "richtext/MessageView.h"
+#include "support/FakeClock.h"
 #include "support/ModalScript.h"
 #include "SignInFixture.h"
 
@@ -300,6 +303,43 @@ private Q_SLOTS:
         QVERIFY(remove && remove->isVisible());
         look(&dialog, QStringLiteral("options-3-protected"));
         ArchiveLock::clear();
+        report();
+    }
+
+    // An alert wraps its text only at spaces and line feeds, in lines of 128 pixels from
+    // the top at 42 of its 120: each sentence of its own, with a short name, is drawn
+    // whole (no line elided) within that height.
+    void alerts_data() { addRows(); }
+    void alerts()
+    {
+        QFETCH(QString, code);
+        if (!use(code))
+            QSKIP("not translated yet");
+        const QFontMetrics metrics(QFont(appFontFamily(), 10, QFont::Normal, false));
+        const QString name = QStringLiteral("Ann");
+        const QStringList texts{
+            QCoreApplication::translate("Notification", "%1\nhas just signed in.").arg(name),
+            QCoreApplication::translate("Notification", "%1\nhas sent you a nudge.").arg(name),
+            QCoreApplication::translate("Notification", "%1 says:\n%2").arg(name, QStringLiteral("Hi!"))};
+        auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        for (const QString &text : texts) {
+            const QStringList lines = Notification::wrapLines(text, metrics, 128);
+            if (letters(lines.join(QString())) != letters(text))
+                problems << QLatin1String("cut off: ") + lines.join(QLatin1String(" / "));
+            if (42 + lines.size() * metrics.height() > 120)
+                problems << QLatin1String("too many lines: ") + lines.join(QLatin1String(" / "));
+        }
+        // Their pictures, standing still at full height a second after they rose.
+        const Notification::Kind kinds[] = {Notification::Login, Notification::Nudge, Notification::Message};
+        FakeClock::install(0);
+        for (int i = 0; i < texts.size(); ++i) {
+            auto *alert = new Notification(QStringLiteral("1001"), texts.at(i), kinds[i], 1);
+            FakeClock::advance(1000);
+            alert->step();
+            look(alert, QStringLiteral("alert-%1").arg(i + 1));
+            Notification::closeAll();
+        }
+        FakeClock::remove();
         report();
     }
 
