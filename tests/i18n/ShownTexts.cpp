@@ -287,6 +287,13 @@ QStringList clipped(QWidget *root)
                     int(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(edit->placeholderText())));
                 if (room < needed)
                     report(w, edit->placeholderText(), needed, room);
+            } else if (auto *status = qobject_cast<QStatusBar *>(w)) {
+                // The message's room, as the status bar keeps 6 pixels at its left and 12
+                // at its right (no permanent widget is shown beside it here).
+                const QString message = status->currentMessage();
+                const int needed = int(std::ceil(QFontMetricsF(status->font()).horizontalAdvance(message)));
+                if (!message.isEmpty() && status->width() - 18 < needed)
+                    report(w, message, needed, status->width() - 18);
             } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
                 for (QAction *action : shownActions(bar)) {
                     const QRect r = bar->actionGeometry(action);

@@ -29,8 +29,8 @@ QList<Text> texts(QWidget *root, const QList<QMenu *> &menus = {});
 // compared without case.
 QStringList mnemonicClashes(QWidget *root, const QList<QMenu *> &menus = {});
 
-// Labels, buttons, combo boxes, lists, line edit placeholders and menu bars whose
-// text needs more room than the widget has.
+// Labels, buttons, combo boxes, lists, line edit placeholders, status bar messages
+// and menu bars whose text needs more room than the widget has.
 QStringList clipped(QWidget *root);
 
 // The letters a text marks with "&", lower-cased ("&&" is an ampersand).

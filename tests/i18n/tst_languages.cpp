@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
 
@@ -249,6 +250,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&chat));
         look(&chat, QStringLiteral("conversation"));
         lookAtMenus(chat.findChildren<QMenu *>(), QStringLiteral("conversation"));
+        // The longest sentences of its status bar.
+        auto *status = chat.findChild<QStatusBar *>();
+        QVERIFY(status);
+        const char *sentences[] = {"This file is not a video, so it was not opened.", "You can't send nudges so often.",
+                                   "Loading earlier messages..."};
+        for (const char *sentence : sentences) {
+            status->showMessage(QCoreApplication::translate("ChatWindow", sentence));
+            look(&chat, QStringLiteral("conversation-status"));
+        }
+        const QDateTime received = QDateTime::fromSecsSinceEpoch(now - 3600);
+        status->showMessage(QCoreApplication::translate("ChatWindow", "Last message received at %1 on %2.")
+                                .arg(QLocale().toString(received.time(), QLocale::ShortFormat),
+                                     QLocale().toString(received.date(), QLocale::ShortFormat)));
+        look(&chat, QStringLiteral("conversation-received"));
+        status->clearMessage();
 
         QStringList clashes;
         auto *view = chat.findChild<MessageView *>();
