@@ -11,6 +11,7 @@
 #include "richtext/TextControl.h"
 #include "richtext/TextPoints.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -128,5 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         elideChecked(metrics, shown, width);
         paint(font, shown, width);
     }
+    // Timers run as in the program's event loop: the font cache lets go of the font
+    // engines and glyphs no longer in use only from its timer.
+    QCoreApplication::processEvents();
     return 0;
 }

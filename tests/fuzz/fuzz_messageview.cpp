@@ -42,12 +42,25 @@ QString textOf(FuzzInput &input)
     return text;
 }
 
+// The text an input has inserted so far and the copies it made. Past MaxInserted units
+// messages are read but left out, and past MaxCopies copies are skipped: a copy goes
+// over every row, so an input of long messages or of nothing but copies took seconds
+// without reaching anything new.
+qsizetype inserted = 0;
+int copies = 0;
+constexpr qsizetype MaxInserted = 60000;
+constexpr int MaxCopies = 8;
+
 // One message as the conversation window shows it.
 void insertMessage(MessageView &view, FuzzInput &input)
 {
     const int kind = input.byte() % 3;
     view.messageId = input.number(0, 5);
-    const QList<QString> lines = textOf(input).split(QLatin1Char('\n'));
+    const QString text = textOf(input);
+    inserted += text.size();
+    if (inserted > MaxInserted)
+        return;
+    const QList<QString> lines = text.split(QLatin1Char('\n'));
     bool code = false;
     for (int i = 0; i < lines.size();) {
         const bool last = i + 1 == lines.size();
@@ -156,6 +169,8 @@ void step(MessageView &view, FuzzInput &input)
         key(view, input);
         break;
     case 11:
+        if (++copies > MaxCopies)
+            break;
         view.selectAll();
         view.selectedText();
         view.copy();
@@ -215,6 +230,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
+    inserted = 0;
+    copies = 0;
     auto view = std::make_unique<MessageView>();
     view->resize(400, 300);
     view->show();
@@ -223,6 +240,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     paint(*view);
     view->selectAll();
     view->selectedText();
+    view.reset();
+    // Timers run as in the program's event loop: the font cache lets go of the font
+    // engines and glyphs no longer in use only from its timer.
+    QCoreApplication::processEvents();
     return 0;
 }
 
