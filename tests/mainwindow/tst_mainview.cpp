@@ -248,8 +248,9 @@ private Q_SLOTS:
             {58, [&]() { return QObject::disconnect(i, &IdleDetector::away, c, &TelegramConnection::setAway); }},
             {60, [&]() { return QObject::disconnect(c, &TelegramConnection::typing, l, &ContactList::typing); }},
             {61, [&]() { return QObject::disconnect(l, &ContactList::userTyping, c, &TelegramConnection::sendTyping); }},
+            {62, [&]() { return QObject::disconnect(c, &TelegramConnection::historyFailed, l, &ContactList::historyFailed); }},
         };
-        QCOMPARE(rows.size(), 58);
+        QCOMPARE(rows.size(), 59);
         for (const auto &row : rows)
             QVERIFY2(row.second(), qPrintable(QStringLiteral("connection %1 is not made").arg(row.first)));
     }
