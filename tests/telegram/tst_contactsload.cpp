@@ -5,6 +5,7 @@
 #include "faketd/FakeChats.h"
 #include "faketd/FakeRequest.h"
 #include "foundation/Settings.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -140,7 +141,7 @@ private Q_SLOTS:
     // publication like those of a world built in code.
     void worldFromFile()
     {
-        QFile file(QFINDTESTDATA("../faketd/example-world.json"));
+        QFile file(TestEnvironment::sourceDir() + QStringLiteral("/tests/faketd/example-world.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const FakeWorld world = FakeWorld::fromJson(QJsonDocument::fromJson(file.readAll()).object());
         QCOMPARE(world.supergroups.size(), 2);
