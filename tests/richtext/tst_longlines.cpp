@@ -4,33 +4,38 @@
 #include "richtext/MessageView.h"
 #include "richtext/TextPoints.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
+#include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
 
-// Median time in nanoseconds of three calls of each of two costs, the calls
-// interleaved so that a busy machine slows both alike; returns big / small.
+// The thread's processor time of a call in nanoseconds: time spent waiting for a
+// busy machine's processors does not count.
+qint64 cpuTime(const std::function<void()> &call)
+{
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    call();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return (qint64(end.tv_sec) - start.tv_sec) * 1000000000 + (end.tv_nsec - start.tv_nsec);
+}
+
+// The shortest processor time of five calls of each of two costs, the calls
+// interleaved so that caches and clock speed treat both alike; returns big / small.
 double growth(const std::function<void()> &small, const std::function<void()> &big)
 {
     small();
     big();
-    QList<qint64> smallTimes, bigTimes;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        small();
-        smallTimes << timer.nsecsElapsed();
-        timer.restart();
-        big();
-        bigTimes << timer.nsecsElapsed();
+    qint64 smallTime = std::numeric_limits<qint64>::max();
+    qint64 bigTime = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        smallTime = std::min(smallTime, cpuTime(small));
+        bigTime = std::min(bigTime, cpuTime(big));
     }
-    std::sort(smallTimes.begin(), smallTimes.end());
-    std::sort(bigTimes.begin(), bigTimes.end());
-    return double(bigTimes.at(1)) / double(std::max<qint64>(smallTimes.at(1), 1));
+    return double(bigTime) / double(std::max<qint64>(smallTime, 1));
 }
 
 // The text of length units made of piece repeated.
