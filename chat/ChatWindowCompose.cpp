@@ -3,6 +3,7 @@
 #include "foundation/MonotonicClock.h"
 #include "foundation/PlainMessageBox.h"
 #include "foundation/Sounds.h"
+#include "foundation/WholeFile.h"
 #include "richtext/Emoticons.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -304,18 +304,8 @@ void ChatWindow::saveConversation()
     if (path.isEmpty())
         return;
 
-    // Written beside the old file and put in its place only when complete: a full disk
-    // leaves the old file as it was. A short write, or one that fails only when flushed,
-    // is caught here, since the commit does not report it.
-    const QByteArray data = conversationText().toUtf8();
-    QSaveFile file(path);
-    bool saved = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (file.write(data) != data.size() || !file.flush())
-            file.cancelWriting();
-        saved = file.commit();
-    }
-    if (!saved)
+    // Put in place only when complete: a full disk leaves the old file as it was.
+    if (!WholeFile::save(path, conversationText().toUtf8(), QIODevice::Text))
         runPlainMessageBox(this, QMessageBox::Warning, tr("Save Conversation"),
                            tr("The conversation could not be saved."), QMessageBox::Ok);
 }

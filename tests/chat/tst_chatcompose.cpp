@@ -7,6 +7,7 @@
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "TestSettings.h"
 #include "richtext/MessageView.h"
 
@@ -24,9 +25,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 const QString ben = QStringLiteral("1001");
@@ -129,28 +127,6 @@ void writeFile(const QString &path, const QByteArray &contents)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(contents), contents.size());
 }
-
-// Files written by this process can grow to `bytes` at most while it is in force: a
-// disk that fills up after that many bytes.
-class FileSizeLimit
-{
-public:
-    static void set(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    static void lift()
-    {
-        rlimit limit;
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-};
 }
 
 class TestChatCompose : public QObject
