@@ -1,10 +1,11 @@
 #include "options/Autostart.h"
 
+#include "foundation/WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString Autostart::filePath()
@@ -30,23 +31,17 @@ bool Autostart::isEnabled()
     return QFileInfo::exists(filePath());
 }
 
-void Autostart::setEnabled(bool on)
+bool Autostart::setEnabled(bool on)
 {
     const QString path = filePath();
-    if (!on) {
-        QFile::remove(path);
-        return;
-    }
+    if (!on)
+        return QFile::remove(path) || !QFileInfo::exists(path);
     const QByteArray content = entryFor(QCoreApplication::applicationFilePath());
     if (content.isEmpty())
-        return;
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // A file cut short by a failed write would still read as "on".
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(content);
-    file.commit();
+    // A file cut short by a failed write would still read as "on": all or nothing.
+    return WholeFile::save(path, content);
 }
 
 bool Autostart::hasControlCharacter(const QString &text)

@@ -12,8 +12,9 @@ public:
     // The file of this platform.
     static QString filePath();
     static bool isEnabled();
-    // Writes the file for this program (creating its folder), or removes it.
-    static void setEnabled(bool on);
+    // Writes the file for this program (creating its folder), or removes it. False
+    // when that failed; a file that could not be written in full is not left behind.
+    static bool setEnabled(bool on);
 
     // The file's content for `program`; empty when the path cannot be written into
     // it safely (a control character).

@@ -3,11 +3,14 @@
 #include "support/BracketTranslator.h"
 
 #include "support/DialogAnswers.h"
+#include "support/FileSizeLimit.h"
+#include "support/GuardedRun.h"
 #include "support/ModalScript.h"
 #include "foundation/ArchiveLock.h"
 #include "foundation/Language.h"
 #include "foundation/Settings.h"
 #include "mainwindow/PasswordDialog.h"
+#include "options/Autostart.h"
 #include "options/OptionsDialog.h"
 
 #include <QCheckBox>
@@ -411,6 +414,44 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(autostartFile()));
         QVERIFY(!OptionsDialog::autostartEnabled());
+    }
+
+    // The disk fills up while the entry is written: no entry cut short is left behind
+    // to read as "on", and the dialog shows start at login off the next time.
+    void startAtLoginOnFullDisk()
+    {
+        if (!GuardedRun::inChild())
+            return GuardedRun::verify();
+        const QString folder = QFileInfo(autostartFile()).path();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        FileSizeLimit::set(16);
+        {
+            OptionsDialog dialog;
+            child<QCheckBox>(&dialog, "startAtLoginBox")->click();
+            button(&dialog, QDialogButtonBox::Ok)->click();
+        }
+        FileSizeLimit::lift();
+        const auto entries = [&]() {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QCOMPARE(entries(), QStringList());
+        QVERIFY(!OptionsDialog::autostartEnabled());
+        OptionsDialog again;
+        QVERIFY(!child<QCheckBox>(&again, "startAtLoginBox")->isChecked());
+
+        // The writer says so.
+        FileSizeLimit::set(16);
+        QVERIFY(!Autostart::setEnabled(true));
+        FileSizeLimit::lift();
+        QCOMPARE(entries(), QStringList());
+
+        // With room on the disk the same steps write the whole entry.
+        QVERIFY(Autostart::setEnabled(true));
+        QCOMPARE(readFile(autostartFile()), Autostart::desktopEntry(QCoreApplication::applicationFilePath()));
+        QVERIFY(Autostart::setEnabled(false));
+        QVERIFY(!QFile::exists(autostartFile()));
+        QVERIFY(Autostart::setEnabled(false));
     }
 
     // Protect, change and remove act at once through the password dialogs, survive
