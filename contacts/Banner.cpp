@@ -1,11 +1,11 @@
 #include "contacts/Banner.h"
 
+#include "foundation/BoundedFile.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
@@ -39,9 +39,10 @@ Banner::Banner(QWidget *parent) : QWidget(parent)
 
     // The classic banner first, even when cached ads are ready.
     rotationTimer->start(classicPause);
-    QFile cached(cacheFolder() + QStringLiteral("/banner.json"));
-    if (cached.open(QIODevice::ReadOnly))
-        applyFeed(cached.read(feedLimit));
+    // Read like any file others may put in place: a FIFO or device there never blocks.
+    if (const std::optional<QByteArray> cached = BoundedFile::read(cacheFolder() + QStringLiteral("/banner.json"),
+                                                                   feedLimit))
+        applyFeed(*cached);
 }
 
 Banner::~Banner()

@@ -111,6 +111,9 @@ private:
     // A GET whose body is cut off as soon as more than `limit` bytes arrive.
     QNetworkReply *get(const QUrl &address, int timeout, qint64 limit);
     void feedArrived(QNetworkReply *reply);
+    // Puts the picture into slide `index`; false when it decodes neither as an animation
+    // nor as a still picture.
+    bool showPicture(int index, const QByteArray &bytes);
     void download(int index, const QUrl &address, const QString &path);
     void pictureArrived(QNetworkReply *reply, int index, const QString &path, const QByteArray &requestFeed);
     void paintAd(QPainter &painter, int index);

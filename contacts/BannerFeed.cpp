@@ -4,10 +4,10 @@
 
 #include "foundation/Settings.h"
 #include "foundation/UserPaths.h"
+#include "foundation/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -170,11 +169,8 @@ void Banner::feedArrived(QNetworkReply *reply)
     parseFeed(data, &seconds);
     const QString folder = cacheFolder();
     QDir().mkpath(folder);
-    QSaveFile file(folder + QStringLiteral("/banner.json"));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(data);
-        file.commit();
-    }
+    // Kept only when written in full; the old cache stays otherwise.
+    WholeFile::save(folder + QStringLiteral("/banner.json"), data);
     applyFeed(data);
     refreshTimer->start(seconds * 1000);
 }

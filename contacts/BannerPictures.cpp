@@ -2,15 +2,17 @@
 
 #include "contacts/Banner.h"
 
+#include "foundation/BoundedFile.h"
 #include "foundation/UserPaths.h"
+#include "foundation/WholeFile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMovie>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -36,25 +38,12 @@ void Banner::loadImage(int index)
     const QUrl address = imageOf(ads.at(index));
     const QString path = cachePath(address);
 
-    if (QFileInfo::exists(path)) {
-        auto movie = std::make_shared<QMovie>(path);
-        QPixmap pixmap;
-        if (movie->isValid() && movie->frameCount() >= 2) {
-            connect(movie.get(), &QMovie::frameChanged, this, [this, index]() {
-                if (current() == index)
-                    update();
-            });
-            movie->start();
-        } else {
-            movie.reset();
-            pixmap.load(path);
-        }
-        if (movie || !pixmap.isNull()) {
-            slides[index] = Slide{pixmap, movie};
-            if (!rotationTimer->isActive())
-                next();
-            return;
-        }
+    // Only a regular file of at most the size of a download is read; anything else at
+    // that place (a FIFO, a device, a larger file) counts as a picture that does not decode.
+    const std::optional<QByteArray> cached = BoundedFile::read(path, pictureLimit);
+    if (cached && showPicture(index, *cached))
+        return;
+    if (cached || QFileInfo::exists(path)) {
         QFile::remove(path);
         // A picture that does not decode is fetched again once per applied feed.
         if (retried.contains(address))
@@ -62,6 +51,32 @@ void Banner::loadImage(int index)
         retried.insert(address);
     }
     download(index, address, path);
+}
+
+bool Banner::showPicture(int index, const QByteArray &bytes)
+{
+    // The animation reads its frames from these bytes, never from the file again.
+    auto movie = std::make_shared<QMovie>();
+    auto *device = new QBuffer(movie.get());
+    device->setData(bytes);
+    movie->setDevice(device);
+    QPixmap pixmap;
+    if (movie->isValid() && movie->frameCount() >= 2) {
+        connect(movie.get(), &QMovie::frameChanged, this, [this, index]() {
+            if (current() == index)
+                update();
+        });
+        movie->start();
+    } else {
+        movie.reset();
+        pixmap.loadFromData(bytes);
+    }
+    if (!movie && pixmap.isNull())
+        return false;
+    slides[index] = Slide{pixmap, movie};
+    if (!rotationTimer->isActive())
+        next();
+    return true;
 }
 
 void Banner::download(int index, const QUrl &address, const QString &path)
@@ -84,10 +99,6 @@ void Banner::pictureArrived(QNetworkReply *reply, int index, const QString &path
     if (data.size() > pictureLimit)
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(data);
-    if (file.commit())
+    if (WholeFile::save(path, data))
         loadImage(index);
 }

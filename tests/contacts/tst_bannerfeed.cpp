@@ -1,14 +1,18 @@
 #include "support/TestMain.h"
 
 #include "BannerFixture.h"
+#include "GuardedRun.h"
 #include "TestSettings.h"
 #include "contacts/Banner.h"
 #include "foundation/Settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMovie>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace BannerFixture;
 
@@ -362,6 +366,69 @@ private Q_SLOTS:
         banner.applyFeed(feed({a}));
         QVERIFY(!QFile::exists(path));
         QVERIFY(!banner.slideLoaded(0));
+    }
+
+    void hostileCacheFile_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("kind");
+
+        for (const bool picture : {false, true}) {
+            const char *what = picture ? "picture" : "feed";
+            QTest::addRow("%s: fifo", what) << picture << QStringLiteral("fifo");
+            QTest::addRow("%s: link to /dev/zero", what) << picture << QStringLiteral("zero");
+            QTest::addRow("%s: directory", what) << picture << QStringLiteral("directory");
+            QTest::addRow("%s: one byte over the limit", what) << picture << QStringLiteral("huge");
+        }
+    }
+
+    // Something other than a file the banner wrote sits in the cache: a FIFO, a device,
+    // a folder or a file larger than a download may be. The start neither blocks nor reads
+    // without end; a feed there counts as absent, a picture as one that does not decode.
+    void hostileCacheFile()
+    {
+        if (!GuardedRun::inChild())
+            return GuardedRun::verify();
+        QFETCH(bool, picture);
+        QFETCH(QString, kind);
+
+        // Port 9 refuses: a picture to download again is never there.
+        const QString a = QStringLiteral("https://127.0.0.1:9/a.png");
+        QByteArray regular = picture ? png(QSize(4, 2), Qt::red) : feed({a});
+        const qint64 limit = picture ? Banner::pictureLimit : Banner::feedLimit;
+        if (kind == QLatin1String("huge"))
+            regular += QByteArray(limit + 1 - regular.size(), picture ? '\0' : ' ');
+        Banner probe;
+        const QString path = picture ? probe.cachePath(QUrl(a)) : cacheFolder() + QStringLiteral("/banner.json");
+        if (picture)
+            writeCache(QStringLiteral("banner.json"), feed({a}));
+        QVERIFY(QDir().mkpath(cacheFolder()));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeCache(QFileInfo(path).fileName(), regular);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("quillor: se ignora %1: %2")
+                                            .arg(path, kind == QLatin1String("huge")
+                                                           ? QStringLiteral("ocupa más de %1 bytes").arg(limit)
+                                                           : QStringLiteral("no es un archivo normal"))));
+
+        Banner banner;
+        if (!picture) {
+            QVERIFY(banner.feedAds().isEmpty());
+            return;
+        }
+        QCOMPARE(banner.feedAds().size(), 1);
+        QVERIFY(!banner.slideLoaded(0));
+        // Removed like a picture that does not decode; a folder cannot be.
+        QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("directory"));
+        if (kind != QLatin1String("directory"))
+            QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
     }
 
 private:

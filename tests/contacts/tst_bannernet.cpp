@@ -1,12 +1,15 @@
 #include "support/TestMain.h"
 
 #include "BannerFixture.h"
+#include "FileSizeLimit.h"
+#include "GuardedRun.h"
 #include "HttpsServer.h"
 #include "TestSettings.h"
 #include "TestSkin.h"
 #include "contacts/Banner.h"
 #include "foundation/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -278,6 +281,49 @@ private Q_SLOTS:
         thread.quit();
         thread.wait();
         checkGrowth(growth);
+    }
+
+    void diskFull_data()
+    {
+        QTest::addColumn<bool>("picture");
+
+        QTest::newRow("feed") << false;
+        QTest::newRow("picture") << true;
+    }
+
+    // The disk fills up while the feed or a picture is saved: what could not be written
+    // in full is not kept. The feed still counts for this run; the picture is not shown.
+    void diskFull()
+    {
+        if (!GuardedRun::inChild())
+            return GuardedRun::verify();
+        QFETCH(bool, picture);
+
+        const QByteArray earlier = feed({url("/earlier.png")});
+        writeCache(QStringLiteral("banner.json"), earlier);
+        QByteArray document = feed({url("/spring.png")}, QString(), 600);
+        document += QByteArray(8192 - document.size(), ' ');
+        server->serve(feedPath, document);
+        server->serve("/earlier.png", paddedPicture(8192));
+        Banner banner;
+        FileSizeLimit::set(4096);
+        if (picture) {
+            QTRY_VERIFY(requestsFor(*server, "/earlier.png") == 1 && idle(banner));
+            QVERIFY(!banner.slideLoaded(0));
+            QVERIFY(!QFile::exists(banner.cachePath(QUrl(url("/earlier.png")))));
+        } else {
+            banner.fetch();
+            QTRY_VERIFY(timer(banner, "refresh")->isActive());
+            QCOMPARE(timer(banner, "refresh")->interval(), 600000);
+            QCOMPARE(banner.feedAds().size(), 1);
+            QCOMPARE(banner.feedAds().at(0).image, QUrl(url("/spring.png")));
+            QCOMPARE(readFile(cacheFolder() + QStringLiteral("/banner.json")), earlier);
+        }
+        FileSizeLimit::lift();
+        // Nothing half written stays in the cache folder.
+        QDir folder(cacheFolder());
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(name == QLatin1String("banner.json"), qPrintable(name));
     }
 
     void compressedFeed()
