@@ -49,6 +49,9 @@ public:
     // they arrive.
     static constexpr qint64 feedLimit = 262144;
     static constexpr qint64 pictureLimit = 2097152;
+    // Longest a feed or picture download may take in all, in milliseconds; a download
+    // still running then fails like any other.
+    static constexpr int defaultTransferDeadline = 60000;
 
     explicit Banner(QWidget *parent = nullptr);
     ~Banner() override;
@@ -75,6 +78,8 @@ public:
     // Loads the picture of ad `index` from the cache, or downloads it.
     void loadImage(int index);
     void setDark(bool dark);
+    // Shortens the deadline of the downloads started from now on (tests).
+    void setTransferDeadline(int milliseconds) { transferDeadline = milliseconds; }
     void paintClassic(QPainter &painter);
 
     // The wallpaper as dark skins show it: light blue, transparent where it was white.
@@ -126,6 +131,7 @@ private:
     QColor textColour{4, 48, 160};
     bool dark = false;
     QNetworkAccessManager *manager = nullptr;
+    int transferDeadline = defaultTransferDeadline;
     QTimer *rotationTimer = nullptr;
     QTimer *refreshTimer = nullptr;
     bool fetched = false;

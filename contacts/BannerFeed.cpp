@@ -135,6 +135,12 @@ QNetworkReply *Banner::get(const QUrl &address, int timeout, qint64 limit)
         if (reply->isRunning() && (received > limit || total > limit))
             reply->abort();
     });
+    // The time-out above only notices silence: a server that sends a byte now and then
+    // would hold the request open for ever. The whole transfer has a deadline as well.
+    QTimer::singleShot(transferDeadline, reply, [reply]() {
+        if (reply->isRunning())
+            reply->abort();
+    });
     return reply;
 }
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 QByteArray readFile(const QString &path)
@@ -85,9 +86,9 @@ void HttpsServer::release(const QByteArray &path)
         answer(socket, free);
 }
 
-void HttpsServer::serveEndless(const QByteArray &path)
+void HttpsServer::serveEndless(const QByteArray &path, int interval)
 {
-    answers.insert(path, Answer{QByteArray(), false, QByteArray(), true, false});
+    answers.insert(path, Answer{QByteArray(), false, QByteArray(), true, false, interval});
 }
 
 void HttpsServer::accept()
@@ -142,8 +143,19 @@ void HttpsServer::answer(QSslSocket *socket, const Answer &answer)
         socket->disconnectFromHost();
         return;
     }
-    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket]() { feedEndless(socket); });
     connect(socket, &QSslSocket::disconnected, this, [this]() { ++endlessClosed; });
+    if (answer.interval > 0) {
+        auto *trickle = new QTimer(socket);
+        connect(trickle, &QTimer::timeout, this, [this, socket]() {
+            if (socket->state() == QAbstractSocket::ConnectedState) {
+                socket->write("[");
+                ++endlessBytes;
+            }
+        });
+        trickle->start(answer.interval);
+        return;
+    }
+    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket]() { feedEndless(socket); });
     feedEndless(socket);
 }
 

@@ -46,8 +46,9 @@ public:
     // Answers the path only when released.
     void hold(const QByteArray &path, const QByteArray &body);
     void release(const QByteArray &path);
-    // Answers the path with a body that never ends.
-    void serveEndless(const QByteArray &path);
+    // Answers the path with a body that never ends: as fast as the client takes it, or
+    // with `interval` milliseconds, one byte at a time every interval.
+    void serveEndless(const QByteArray &path, int interval = 0);
 
     QList<Request> requests;
     // Connections accepted, whether or not their handshake succeeded.
@@ -65,6 +66,7 @@ private:
         QByteArray headers; // extra header lines, each ending in CR LF
         bool endless = false;
         bool held = false;
+        int interval = 0; // endless, one byte at a time
     };
 
     void accept();

@@ -10,6 +10,7 @@
 #include "foundation/Settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -281,6 +282,52 @@ private Q_SLOTS:
         thread.quit();
         thread.wait();
         checkGrowth(growth);
+    }
+
+    void tricklingServer_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+
+        QTest::newRow("feed") << feedPath;
+        QTest::newRow("picture") << QByteArray("/trickle.png");
+    }
+
+    // A server that sends a byte now and then never lets the time-out of silence end
+    // the download: the deadline of the whole transfer does, and it fails like any
+    // failed download.
+    void tricklingServer()
+    {
+        QFETCH(QByteArray, path);
+
+        const bool picture = path != feedPath;
+        server->serveEndless(path, 100);
+        server->endlessBytes = 0;
+        server->endlessClosed = 0;
+        // The feed on show names the trickling picture, or one that is not found.
+        const QByteArray shown = feed({url(picture ? "/trickle.png" : "/missing.png")});
+
+        Banner banner;
+        banner.setTransferDeadline(1500);
+        QElapsedTimer clock;
+        clock.start();
+        banner.applyFeed(shown);
+        if (!picture) {
+            writeCache(QStringLiteral("banner.json"), shown);
+            banner.fetch();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(idle(banner), 15000);
+        QVERIFY2(clock.elapsed() >= 1500, "ended before the deadline");
+        QVERIFY2(server->endlessBytes >= 5, "the server did not keep sending");
+        QTRY_COMPARE(server->endlessClosed.load(), 1);
+
+        QCOMPARE(requestsFor(*server, path), 1);
+        QVERIFY(!banner.slideLoaded(0));
+        QVERIFY(!QFile::exists(banner.cachePath(QUrl(url("/trickle.png")))));
+        QCOMPARE(banner.feedAds().size(), 1);
+        if (!picture) {
+            QCOMPARE(timer(banner, "refresh")->interval(), 3600000);
+            QCOMPARE(readFile(cacheFolder() + QStringLiteral("/banner.json")), shown);
+        }
     }
 
     void diskFull_data()
