@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QScreen>
 
+#include <climits>
+
 namespace {
 // The script the shell runs to describe its panels, one line per panel.
 QString panelScript()
@@ -15,6 +17,11 @@ QString panelScript()
     return QString::fromLatin1(
         "panels().forEach(function(p) {  var g = screenGeometry(p.screen);  "
         "print(p.location + ' ' + p.height + ' ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height + '\\n');});");
+}
+
+int clamped(qint64 value)
+{
+    return int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
 }
 }
 
@@ -57,7 +64,12 @@ QList<ScreenArea::Panel> ScreenArea::parsePanels(const QString &text)
         }
         if (values[0] <= 0 || values[3] < 1 || values[4] < 1)
             continue;
-        panels.append(Panel{*edge, values[0], QRect(values[1], values[2], values[3], values[4])});
+        // A screen whose far edge lies beyond the coordinate range is no screen.
+        const qint64 right = qint64(values[1]) + values[3] - 1;
+        const qint64 bottom = qint64(values[2]) + values[4] - 1;
+        if (right > INT_MAX || bottom > INT_MAX)
+            continue;
+        panels.append(Panel{*edge, values[0], QRect(QPoint(values[1], values[2]), QPoint(int(right), int(bottom)))});
     }
     return panels;
 }
@@ -70,21 +82,29 @@ QRect ScreenArea::freeArea(const QRect &geometry, const QRect &available, const 
             r.setBottom(geometry.bottom() - 48);
         return r;
     }
+    // Edges are worked out in 64 bits, since a thickness may be anything the shell
+    // prints, and a panel reaches at most across its whole screen, so every edge
+    // stays within one pixel of the screen.
+    const qint64 top = geometry.top();
+    const qint64 left = geometry.left();
+    const qint64 right = geometry.right();
+    const qint64 bottom = geometry.bottom();
     for (const Panel &panel : *panels) {
         if (!geometry.contains(panel.screen.center()))
             continue;
+        const qint64 thickness = panel.thickness;
         switch (panel.edge) {
         case Qt::TopEdge:
-            r.setTop(std::max(r.top(), geometry.top() + panel.thickness));
+            r.setTop(clamped(std::max<qint64>(r.top(), std::min(top + thickness, bottom + 1))));
             break;
         case Qt::LeftEdge:
-            r.setLeft(std::max(r.left(), geometry.left() + panel.thickness));
+            r.setLeft(clamped(std::max<qint64>(r.left(), std::min(left + thickness, right + 1))));
             break;
         case Qt::RightEdge:
-            r.setRight(std::min(r.right(), geometry.right() - panel.thickness));
+            r.setRight(clamped(std::min<qint64>(r.right(), std::max(right - thickness, left - 1))));
             break;
         case Qt::BottomEdge:
-            r.setBottom(std::min(r.bottom(), geometry.bottom() - panel.thickness));
+            r.setBottom(clamped(std::min<qint64>(r.bottom(), std::max(bottom - thickness, top - 1))));
             break;
         }
     }

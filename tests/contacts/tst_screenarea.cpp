@@ -2,6 +2,8 @@
 
 #include "contacts/ScreenArea.h"
 
+#include <climits>
+
 Q_DECLARE_METATYPE(ScreenArea::Panels)
 
 namespace {
@@ -22,6 +24,12 @@ QString describe(const QList<ScreenArea::Panel> &panels)
 ScreenArea::Panels panels(const QString &text)
 {
     return ScreenArea::parsePanels(text);
+}
+
+// One panel as given, without the reader's checks.
+ScreenArea::Panels panel(Qt::Edge edge, int thickness, const QRect &screen)
+{
+    return QList<ScreenArea::Panel>{ScreenArea::Panel{edge, thickness, screen}};
 }
 }
 
@@ -56,6 +64,15 @@ private Q_SLOTS:
         QTest::newRow("bad line among good ones") << "top 30 0 0 1920 1080\nbottom 40 0 0 1920\nleft 2 0 0 9 9"
                                                   << "1:30:0,0,1920x1080 2:2:0,0,9x9";
         QTest::newRow("tab is not a separator") << "top\t30 0 0 1920 1080" << "";
+        // Hostile numbers: the screen's far edge must fit the coordinate range.
+        QTest::newRow("thickness INT_MAX") << "bottom 2147483647 0 0 1920 1080" << "8:2147483647:0,0,1920x1080";
+        QTest::newRow("thickness INT_MIN") << "bottom -2147483648 0 0 1920 1080" << "";
+        QTest::newRow("screen at INT_MIN") << "left 40 -2147483648 -2147483648 1920 1080"
+                                           << "2:40:-2147483648,-2147483648,1920x1080";
+        QTest::newRow("width INT_MAX, right edge at INT_MAX") << "top 5 1 0 2147483647 10" << "1:5:1,0,2147483647x10";
+        QTest::newRow("screen at INT_MAX") << "right 40 2147483647 0 1920 1080" << "";
+        QTest::newRow("height reaching beyond INT_MAX") << "left 40 0 2147483647 1920 2" << "";
+        QTest::newRow("width INT_MAX beyond INT_MAX") << "top 5 2 0 2147483647 10" << "";
     }
 
     void parsePanels()
@@ -99,6 +116,31 @@ private Q_SLOTS:
             << QRect(QPoint(1930, 0), QPoint(3199, 993));
         QTest::newRow("second screen, no answer") << second << second << ScreenArea::Panels()
                                                   << QRect(QPoint(1920, 0), QPoint(3199, 975));
+
+        // Hostile thicknesses: a panel covers at most its whole screen, and nothing
+        // overflows. Screens below, right of and above-left of the first one.
+        const QRect below(0, 100, 1920, 1080);
+        const QRect upLeft(-3840, -2160, 1920, 1080);
+        QTest::newRow("top panel, thickness INT_MAX") << below << below << panels("top 2147483647 0 100 1920 1080")
+                                                      << QRect(QPoint(0, 1180), QPoint(1919, 1179));
+        QTest::newRow("left panel, thickness INT_MAX") << second << second
+                                                       << panels("left 2147483647 1920 0 1280 1024")
+                                                       << QRect(QPoint(3200, 0), QPoint(3199, 1023));
+        QTest::newRow("right panel, thickness INT_MAX") << upLeft << upLeft
+                                                        << panels("right 2147483647 -3840 -2160 1920 1080")
+                                                        << QRect(QPoint(-3840, -2160), QPoint(-3841, -1081));
+        QTest::newRow("bottom panel, thickness INT_MAX") << upLeft << upLeft
+                                                         << panels("bottom 2147483647 -3840 -2160 1920 1080")
+                                                         << QRect(QPoint(-3840, -2160), QPoint(-1921, -2161));
+        QTest::newRow("panel thicker than its screen") << screen << screen << panels("left 5000 0 0 1920 1080")
+                                                       << QRect(QPoint(1920, 0), QPoint(1919, 1079));
+        // Thicknesses the reader never gives, handed over directly: they narrow nothing.
+        QTest::newRow("top panel, thickness INT_MIN") << upLeft << upLeft << panel(Qt::TopEdge, INT_MIN, upLeft)
+                                                      << QRect(QPoint(-3840, -2160), QPoint(-1921, -1081));
+        QTest::newRow("right panel, thickness INT_MIN") << screen << screen << panel(Qt::RightEdge, INT_MIN, screen)
+                                                        << QRect(QPoint(0, 0), QPoint(1919, 1079));
+        QTest::newRow("bottom panel, negative thickness") << below << below << panel(Qt::BottomEdge, -50, below)
+                                                          << QRect(QPoint(0, 100), QPoint(1919, 1179));
     }
 
     void freeArea()
