@@ -342,20 +342,24 @@ QJsonObject FakeMessages::add(QJsonObject message)
         message.insert(QStringLiteral("id"), nextServerId(chatId));
     if (idOf(message.value(QLatin1String("date"))) == 0)
         message.insert(QStringLiteral("date"), clock++);
+    // Kept in id order without sorting the whole history again: a message goes after
+    // every one whose id is not greater, which is at the end in the usual case.
     QList<QJsonObject> &history = histories[chatId];
-    history.append(message);
-    std::stable_sort(history.begin(), history.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return idOf(a.value(QLatin1String("id"))) < idOf(b.value(QLatin1String("id")));
+    const qint64 id = idOf(message.value(QLatin1String("id")));
+    const auto place = std::upper_bound(history.begin(), history.end(), id, [](qint64 id, const QJsonObject &other) {
+        return id < idOf(other.value(QLatin1String("id")));
     });
+    history.insert(place, message);
     return message;
 }
 
 qint64 FakeMessages::lastId(qint64 chatId) const
 {
-    qint64 last = 0;
-    for (const QJsonObject &message : histories.value(chatId))
-        last = qMax(last, idOf(message.value(QLatin1String("id"))));
-    return last;
+    // Histories are in id order: the last message has the greatest.
+    const auto history = histories.constFind(chatId);
+    if (history == histories.cend() || history->isEmpty())
+        return 0;
+    return qMax<qint64>(0, idOf(history->constLast().value(QLatin1String("id"))));
 }
 
 qint64 FakeMessages::nextServerId(qint64 chatId) const
