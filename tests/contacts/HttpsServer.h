@@ -74,7 +74,9 @@ private:
     void answer(QSslSocket *socket, const Answer &answer);
     void feedEndless(QSslSocket *socket);
 
-    QSslServer server{this};
     QHash<QByteArray, Answer> answers;
     QHash<QByteArray, QList<QSslSocket *>> waiting;
+    // Last, so that it goes first: the connections still open go with it, and each
+    // takes itself out of `waiting` while that still exists.
+    QSslServer server{this};
 };

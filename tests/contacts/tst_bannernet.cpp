@@ -365,6 +365,7 @@ private Q_SLOTS:
             QCOMPARE(banner.feedAds().size(), 1);
             QCOMPARE(banner.feedAds().at(0).image, QUrl(url("/spring.png")));
             QCOMPARE(readFile(cacheFolder() + QStringLiteral("/banner.json")), earlier);
+            QTRY_VERIFY(idle(banner));
         }
         FileSizeLimit::lift();
         // Nothing half written stays in the cache folder.
