@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 // Full size of an alert; the height is also the height of one stacking slot.
 constexpr int alertWidth = 148;
@@ -185,6 +187,28 @@ QStringList Notification::wrapLines(const QString &text, const QFontMetrics &met
     return lines;
 }
 
+QStringList Notification::fittedLines(const QStringList &lines, const QFontMetrics &metrics, int width, int room)
+{
+    const int fit = metrics.height() > 0 ? std::max(0, room / metrics.height()) : 0;
+    if (lines.size() <= fit)
+        return lines;
+    QStringList kept = lines.mid(0, fit);
+    if (kept.isEmpty())
+        return kept;
+    const QChar ellipsis(0x2026);
+    QString last = kept.last();
+    if (!last.endsWith(ellipsis)) {
+        while (!last.isEmpty() && metrics.horizontalAdvance(last + ellipsis) > width) {
+            last.chop(last.size() >= 2 && last.at(last.size() - 1).isLowSurrogate() ? 2 : 1);
+        }
+        while (last.endsWith(QLatin1Char(' ')))
+            last.chop(1);
+        last += ellipsis;
+    }
+    kept.last() = last;
+    return kept;
+}
+
 void Notification::paintText(QPainter &painter)
 {
     QFont font(appFontFamily(), 10, QFont::Normal, false);
@@ -193,8 +217,9 @@ void Notification::paintText(QPainter &painter)
     painter.setPen(font.underline() ? linkColor : textColor);
     const QFontMetrics metrics(font);
     const int w = width();
-    int top = 42;
-    for (const QString &line : wrapLines(alertText, metrics, w - 20)) {
+    int top = textTop;
+    const QStringList lines = wrapLines(alertText, metrics, w - 20);
+    for (const QString &line : fittedLines(lines, metrics, w - 20, textBottom - textTop)) {
         painter.drawText((w - metrics.horizontalAdvance(line)) / 2, top + metrics.ascent(), line);
         top += metrics.height();
     }

@@ -44,6 +44,14 @@ public:
     // Breaks text into the lines an alert draws at most `width` pixels wide: one
     // paragraph per line feed, filled word by word, each line elided on the right.
     static QStringList wrapLines(const QString &text, const QFontMetrics &metrics, int width);
+    // The lines of wrapLines that fit `room` pixels of height, one font height each;
+    // when some are left out, the last one kept ends with an ellipsis, still at most
+    // `width` pixels wide.
+    static QStringList fittedLines(const QStringList &lines, const QFontMetrics &metrics, int width, int room);
+    // Where the text starts and the first row it must leave free: the colour bar along
+    // the bottom edge of the alert's background.
+    static constexpr int textTop = 42;
+    static constexpr int textBottom = 115;
 
     Notification(const QString &mail, const QString &text, Kind kind, int slot);
     ~Notification() override;

@@ -424,6 +424,84 @@ private Q_SLOTS:
         QCOMPARE(lines.at(2), QStringLiteral("yo"));
     }
 
+    // Only the lines that fit above the colour bar are kept, the last one ending in an
+    // ellipsis within the width; what fits is kept as it is.
+    void fittedLines_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("ellipsis");
+        QTest::newRow("all fit") << 3 << 4 << 3 << false;
+        QTest::newRow("exactly") << 4 << 4 << 4 << false;
+        QTest::newRow("one too many") << 5 << 4 << 4 << true;
+        QTest::newRow("many") << 9 << 2 << 2 << true;
+        QTest::newRow("no room") << 2 << 0 << 0 << false;
+    }
+
+    void fittedLines()
+    {
+        QFETCH(int, count);
+        QFETCH(int, room);
+        QFETCH(int, kept);
+        QFETCH(bool, ellipsis);
+        const QFontMetrics metrics(QFont(appFontFamily(), 10));
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << QStringLiteral("line %1 wide wide").arg(i);
+        // The room in pixels: whole lines plus a part of one more.
+        const QStringList fitted = Notification::fittedLines(lines, metrics, 128, room * metrics.height() + metrics.height() / 2);
+        QCOMPARE(fitted.size(), kept);
+        for (int i = 0; i + 1 < kept; ++i)
+            QCOMPARE(fitted.at(i), lines.at(i));
+        if (kept == 0)
+            return;
+        QCOMPARE(fitted.last().endsWith(QChar(0x2026)), ellipsis);
+        if (!ellipsis)
+            QCOMPARE(fitted.last(), lines.at(kept - 1));
+        else
+            QVERIFY(fitted.last().startsWith(QStringLiteral("line %1").arg(kept - 1)));
+    }
+
+    // A last kept line that has no room for the ellipsis gives up its end for it.
+    void ellipsisTakesTheEndOfAFullLine()
+    {
+        const QFontMetrics metrics(QFont(appFontFamily(), 10));
+        QString full;
+        while (metrics.horizontalAdvance(full + QLatin1Char('m')) <= 128)
+            full += QLatin1Char('m');
+        QVERIFY(metrics.horizontalAdvance(full + QChar(0x2026)) > 128);
+        const QStringList fitted
+            = Notification::fittedLines({QStringLiteral("first"), full, QStringLiteral("third")}, metrics, 128,
+                                        2 * metrics.height());
+        QCOMPARE(fitted.size(), 2);
+        QCOMPARE(fitted.first(), QStringLiteral("first"));
+        QVERIFY(fitted.last().endsWith(QChar(0x2026)));
+        QVERIFY(metrics.horizontalAdvance(fitted.last()) <= 128);
+        QVERIFY(full.startsWith(fitted.last().chopped(1)));
+        QVERIFY(fitted.last().size() <= full.size());
+    }
+
+    // A message of many lines (capitals and descenders in each) on the default skin: the
+    // colour bar along the bottom and the rows below it are painted as under a short
+    // message, untouched by text.
+    void longMessageLeavesTheBarAlone()
+    {
+        Notification::speak(QStringLiteral("1"), QStringLiteral("Bob"), QStringLiteral("hi"));
+        Notification::speak(QStringLiteral("1"), QStringLiteral("Bob"),
+                            QStringLiteral("Jumpy\nQuay\nGypsy\nPlay\nJig\nYup\nQuip"));
+        const QList<Notification *> &open = Notification::openAlerts();
+        QCOMPARE(open.size(), 2);
+        const QImage shortOne = AlertFixture::paint(open.at(0));
+        const QImage longOne = AlertFixture::paint(open.at(1));
+        const int barTop = Notification::textBottom;
+        QCOMPARE(longOne.copy(0, barTop, 148, 120 - barTop), shortOne.copy(0, barTop, 148, 120 - barTop));
+        // The text did reach down to the bar: its last line is drawn just above it.
+        const QFontMetrics metrics(QFont(appFontFamily(), 10));
+        const int lastTop = Notification::textTop + ((barTop - Notification::textTop) / metrics.height() - 1) * metrics.height();
+        QVERIFY(longOne.copy(0, lastTop, 120, metrics.height()) != shortOne.copy(0, lastTop, 120, metrics.height()));
+    }
+
     // The sign-in alert of Ann: two lines, each centred, the first from row 42.
     void paintsCentredLines()
     {

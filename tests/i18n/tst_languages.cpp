@@ -323,8 +323,8 @@ private Q_SLOTS:
     }
 
     // An alert wraps its text only at spaces and line feeds, in lines of 128 pixels from
-    // the top at 42 of its 120: each sentence of its own, with a short name, is drawn
-    // whole (no line elided) within that height.
+    // the top at 42 down to the colour bar: each sentence of its own, with a short name,
+    // is drawn whole (no line elided) within that height.
     void alerts_data() { addRows(); }
     void alerts()
     {
@@ -342,7 +342,7 @@ private Q_SLOTS:
             const QStringList lines = Notification::wrapLines(text, metrics, 128);
             if (letters(lines.join(QString())) != letters(text))
                 problems << QLatin1String("cut off: ") + lines.join(QLatin1String(" / "));
-            if (42 + lines.size() * metrics.height() > 120)
+            if (Notification::textTop + lines.size() * metrics.height() > Notification::textBottom)
                 problems << QLatin1String("too many lines: ") + lines.join(QLatin1String(" / "));
         }
         // Their pictures, standing still at full height a second after they rose.
