@@ -259,8 +259,8 @@ void ChatWindow::setDeleteOptions(qint64 messageId, bool forSelf, bool forEveryo
                                      QMessageBox::NoButton, this);
     question->setTextFormat(Qt::PlainText);
     QPushButton *deleteButton = question->addButton(tr("&Delete"), QMessageBox::DestructiveRole);
-    question->addButton(QMessageBox::Cancel);
-    question->setDefaultButton(deleteButton);
+    // Enter keeps the message: deleting takes a deliberate click or Alt+D.
+    question->setDefaultButton(question->addButton(QMessageBox::Cancel));
     QCheckBox *everyone = nullptr;
     if (forSelf && forEveryone) {
         everyone = new QCheckBox(mail.startsWith(QLatin1Char('-')) ? tr("Also delete for everyone")

@@ -212,7 +212,7 @@ private:
     void toWindow(const QString &mail, void (ChatWindow::*method)(Params...), Args &&...args) const;
     // The record of the chat id while the list is still signed in; null otherwise.
     User *stillThere(const QString &mail) const;
-    // A Yes/No question over the main window; true for Yes.
+    // A Yes/No question over the main window, No by default; true for Yes.
     bool confirm(const QString &title, const QString &text);
 
     // View.

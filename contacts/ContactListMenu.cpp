@@ -58,8 +58,9 @@ ContactList::User *ContactList::stillThere(const QString &mail) const
 
 bool ContactList::confirm(const QString &title, const QString &text)
 {
-    return runPlainMessageBox(
-               window(), QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
+    // Every question here leaves or deletes: Enter must not say Yes.
+    return runPlainMessageBox(window(), QMessageBox::Question, title, text,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 

@@ -7,6 +7,7 @@
 // text is always shown as plain text (names, titles and errors come from outside). The
 // box lives on the heap and is gone when this returns, also when the parent went away
 // while it was open (as a conversation window does when the session ends); then the
-// answer is NoButton.
+// answer is NoButton. `defaultButton`, when given, is the one Enter presses.
 QMessageBox::StandardButton runPlainMessageBox(QWidget *parent, QMessageBox::Icon icon,
-    const QString &title, const QString &text, QMessageBox::StandardButtons buttons);
+    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

@@ -4,6 +4,8 @@
 
 #include "support/TestMain.h"
 
+#include "support/DialogAnswers.h"
+
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
 #include "FakeClock.h"
@@ -554,12 +556,19 @@ private Q_SLOTS:
                 modal->close();
                 return;
             }
-            QAbstractButton *erase = box->defaultButton();
+            QAbstractButton *erase = nullptr;
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                    erase = button;
+            }
             QCheckBox *check = box->checkBox();
             seen << box->windowTitle() << box->text() << box->informativeText()
                  << QString::number(box->icon()) << (box->parentWidget() == window.get() ? "window" : "other")
                  << (erase ? erase->text() : QString()) << QString::number(box->buttonRole(erase))
-                 << (box->button(QMessageBox::Cancel) ? "Cancel" : "") << (check ? check->text() : QString())
+                 << (box->button(QMessageBox::Cancel) ? "Cancel" : "")
+                 << (box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Cancel) ? "Cancel default"
+                                                                                                       : "")
+                 << (check ? check->text() : QString())
                  << (check && check->isChecked() ? "checked" : "")
                  << (check ? QKeySequence::mnemonic(check->text()).toString() : QString());
             if (check && answer.startsWith(QStringLiteral("uncheck")))
@@ -574,9 +583,26 @@ private Q_SLOTS:
         window->setDeleteOptions(42, forSelf, forEveryone);
         QCOMPARE(seen, QStringList({"Delete message", "Delete this message?", informative,
                                     QString::number(QMessageBox::Question), "window", "&Delete",
-                                    QString::number(QMessageBox::DestructiveRole), "Cancel", checkBox,
+                                    QString::number(QMessageBox::DestructiveRole), "Cancel", "Cancel default", checkBox,
                                     checkBox.isEmpty() ? "" : "checked", ""}));
         QCOMPARE(recorder.calls, emitted);
+    }
+
+    // Enter in the question keeps the message.
+    void enterKeepsTheMessage()
+    {
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        SignalRecorder recorder(window.get());
+        bool answered = false;
+        ChatFixture::onModal([&](QWidget *modal) {
+            DialogAnswers::pressEnter(modal);
+            answered = !modal->isVisible();
+            if (!answered)
+                modal->close();
+        });
+        window->setDeleteOptions(42, true, true);
+        QVERIFY(answered);
+        QCOMPARE(recorder.calls, QStringList());
     }
 
     void cannotDelete()

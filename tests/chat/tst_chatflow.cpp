@@ -61,6 +61,15 @@ QAction *menuItem(QMenuBar *bar, const QString &text)
     return nullptr;
 }
 
+QAbstractButton *buttonWithText(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 QStringList texts(const QList<ChatWindow::Message> &messages)
 {
     QStringList all;
@@ -153,7 +162,7 @@ private Q_SLOTS:
             auto *box = qobject_cast<QMessageBox *>(modal);
             question = box ? box->text() + QStringLiteral(" / ") + box->checkBox()->text() : QString();
             if (box)
-                box->defaultButton()->click();
+                buttonWithText(box, QStringLiteral("&Delete"))->click();
             else
                 modal->close();
         });

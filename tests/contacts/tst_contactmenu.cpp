@@ -8,6 +8,7 @@
 #include "chat/ChatWindow.h"
 #include "contacts/ContactList.h"
 #include "support/ActionWithText.h"
+#include "support/DialogAnswers.h"
 #include "support/ModalScript.h"
 #include "support/TestSettings.h"
 
@@ -301,6 +302,41 @@ private Q_SLOTS:
             calls);
         QCOMPARE(bool(list->findUser(mail)->chat), calls.isEmpty());
         QCOMPARE(window && window->isVisible(), calls.isEmpty());
+    }
+
+    // Enter on a question that leaves or deletes answers No: nothing is sent and the
+    // conversation stays open.
+    void enterSaysNo_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("delete conversation") << "1006" << "&Delete conversation";
+        QTest::newRow("leave group") << "-1001" << "&Leave group";
+        QTest::newRow("leave channel") << "-1002" << "&Leave channel";
+    }
+
+    void enterSaysNo()
+    {
+        QFETCH(QString, mail);
+        QFETCH(QString, text);
+        QPointer<ChatWindow> window = list->openChat(list->findUser(mail));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        recorder->calls.clear();
+        QString pressed;
+        ModalScript script;
+        script.then<QMessageBox>([&](QMessageBox *box) {
+            DialogAnswers::pressEnter(box);
+            if (box->isVisible()) {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            pressed = box->standardButton(box->clickedButton()) == QMessageBox::No ? "No" : "other";
+        });
+        choose(mail, text);
+        QVERIFY(script.done());
+        QCOMPARE(pressed, QStringLiteral("No"));
+        QCOMPARE(withoutReadMarks(recorder->calls), QStringList());
+        QVERIFY(window && window->isVisible());
     }
 
     // The session ends while the question is open: the record is gone, and Yes then

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -23,6 +24,15 @@ inline void answer(QInputDialog *dialog, const QString &text)
 {
     dialog->setTextValue(text);
     dialog->accept();
+}
+
+// Presses Enter as the keyboard does: into the widget that has the dialog's focus once
+// the dialog is the active window, so the button Enter stands for answers.
+inline void pressEnter(QWidget *dialog)
+{
+    (void)QTest::qWaitForWindowActive(dialog);
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Return);
 }
 
 }
