@@ -194,6 +194,10 @@ private:
     void refreshNameUser(User *user);
     QString setTextUser(const User *user) const;
     void sortUsersGroups(Group *group);
+    // The header counts of the group (and, for Online, of Not Online) from its rows.
+    void countGroup(Group *group);
+    // Rows came or went: the counts are taken again at the next paint.
+    void scheduleCount();
     static bool swapUsers(const UserLink *a, const UserLink *b);
     // Drops the selection (its item loses the selected look) and the rows of the
     // last paint; run before rows are destroyed.
@@ -241,6 +245,7 @@ private:
     QHash<QString, User *> usersById;
     std::vector<std::unique_ptr<Group>> groups;
     bool sortPending = false;
+    bool countPending = false;
     unsigned unreadTotal = 0;
     QString unreadMail;
     QString unreadName;

@@ -47,6 +47,12 @@ void ContactList::scheduleSort()
     update();
 }
 
+void ContactList::scheduleCount()
+{
+    countPending = true;
+    update();
+}
+
 void ContactList::initValues()
 {
     unreadTotal = 0;
@@ -160,8 +166,10 @@ void ContactList::newUser(QString mail, QString name, uint list, uint group)
         if (user->groupChat && !mail.startsWith(QLatin1Char('-')))
             user->groupChat = false;
         user->inList = true;
-        if (Group *target = findGroup(group))
+        if (Group *target = findGroup(group)) {
             addToGroup(user, target);
+            scheduleCount();
+        }
     } else if (list == 2) {
         user->blocked = true;
         refreshNameUser(user);
@@ -216,6 +224,7 @@ void ContactList::remStateUser(QString mail, uint list)
             user->links.erase(std::remove(user->links.begin(), user->links.end(), first->get()), user->links.end());
             members.erase(first);
         }
+        scheduleCount();
     } else if (list == 2) {
         user->blocked = false;
     }

@@ -52,6 +52,12 @@ void ContactList::sortUsersGroups(Group *group)
     auto &members = group->members;
     std::stable_sort(members.begin(), members.end(),
                      [](const auto &a, const auto &b) { return swapUsers(b.get(), a.get()); });
+    countGroup(group);
+}
+
+void ContactList::countGroup(Group *group)
+{
+    const auto &members = group->members;
     const int total = int(members.size());
     const int online = int(std::count_if(members.begin(), members.end(),
                                          [](const auto &link) { return link->user->status != 2; }));

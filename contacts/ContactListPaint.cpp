@@ -19,7 +19,12 @@ void ContactList::paintEvent(QPaintEvent *)
 {
     if (sortPending) {
         sortPending = false;
+        countPending = false;
         sortUsers();
+    } else if (countPending) {
+        countPending = false;
+        for (const auto &group : groups)
+            countGroup(group.get());
     }
     const int w = width();
     const int h = height();

@@ -165,12 +165,21 @@ private Q_SLOTS:
         QCOMPARE(probe.headerText(994), QStringLiteral("Archived chats"));
         QCOMPARE(probe.members(997), (QStringList{"Family", "Work"}));
 
-        // Removing a row leaves the count until the next sort.
+        // Removing a row: the count follows at the next paint, without a sort.
         list.remStateUser("-2", 0);
         QCOMPARE(probe.members(997), QStringList{"Family"});
-        QCOMPARE(probe.headerText(997), QStringLiteral("Group chats (2)"));
+        QVERIFY(!probe.sortPending());
+        probe.paint();
+        QCOMPARE(probe.headerText(997), QStringLiteral("Group chats (1)"));
         list.sortUsers();
         QCOMPARE(probe.headerText(997), QStringLiteral("Group chats (1)"));
+
+        // A row added stands first, out of order, and is counted at the next paint.
+        list.telegramGroup("-4", "Zebras");
+        list.newUser("-4", "Zebras", 0, 997);
+        probe.paint();
+        QCOMPARE(probe.members(997), (QStringList{"Zebras", "Family"}));
+        QCOMPARE(probe.headerText(997), QStringLiteral("Group chats (2)"));
     }
 
     void signInAlert_data()

@@ -7,6 +7,8 @@
 #include "foundation/DataDirectory.h"
 #include "mainwindow/MainView.h"
 #include "support/TestSettings.h"
+
+#include <QMenu>
 #include "session/FakeAccount.h"
 
 // The list on a real central view signed in to the fake Telegram.
@@ -88,6 +90,31 @@ private Q_SLOTS:
         view.closeSession();
         probe.paint();
         QCOMPARE(probe.rowTexts(), QStringList{"No unread messages"});
+    }
+
+    // Delete contact from a row's menu, by keyboard: the row goes, and the heading
+    // above the rows counts what is left.
+    void deleteContactRecounts()
+    {
+        FakeAccount fixture(FakeChats::richWorld());
+        MainView view;
+        QVERIFY(signIn(fixture, view));
+        ContactListProbe probe(*view.contactList);
+        probe.paint();
+        const int online = int(probe.rowTexts().indexOf(QStringLiteral("Online (2)")));
+        QVERIFY(online > 0);
+        QCOMPARE(probe.rowTexts().mid(online, 4),
+                 (QStringList{"Online (2)", "Ben Example", "Eve Recent", "Not Online (3)"}));
+
+        QTest::mouseClick(view.contactList, Qt::RightButton, Qt::NoModifier, probe.rowCentre(online + 1));
+        QMenu *menu = probe.menu();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_D);
+        fixture.fake.waitForRequest(QStringLiteral("removeContacts"));
+        QTRY_VERIFY(!probe.members(998).contains(QStringLiteral("Ben Example")));
+        probe.paint();
+        QCOMPARE(probe.rowTexts().mid(online, 3), (QStringList{"Online (1)", "Eve Recent", "Not Online (3)"}));
     }
 
     // Five thousand users and chats with ten folders: every drawn group holds exactly
