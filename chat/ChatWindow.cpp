@@ -504,8 +504,13 @@ void ChatWindow::loadSkin()
     palette.setColor(QPalette::All, QPalette::Text, chatTextColor);
     palette.setColor(QPalette::All, QPalette::Highlight, selection);
     palette.setColor(QPalette::All, QPalette::HighlightedText, chatTextColor);
-    input->setPalette(palette);
-    commandList->setPalette(palette);
+    // The viewports too: a style sheet for the whole program (the XP theme) gives each
+    // its own copy of the palette it had then, which no longer follows the input's.
+    for (QAbstractScrollArea *area : {static_cast<QAbstractScrollArea *>(input),
+                                      static_cast<QAbstractScrollArea *>(commandList)}) {
+        area->setPalette(palette);
+        area->viewport()->setPalette(palette);
+    }
     if (readOnlyLabel)
         styleReadOnlyLabel();
 
