@@ -182,8 +182,8 @@ private Q_SLOTS:
         list.newUser("1", "Ann", 0, 998);
         list.newUser("2", "Bo", 0, 998);
         probe.paint();
-        // New rows leave the count as it was until a sort.
-        QCOMPARE(probe.rowTexts(), (QStringList{"No unread messages", "Not Online"}));
+        // New rows are counted at the next paint, before any sort.
+        QCOMPARE(probe.rowTexts(), (QStringList{"No unread messages", "Not Online (2)"}));
         list.sortUsers();
         probe.paint();
         // Everyone offline: no Online header; Not Online is collapsed at first.
