@@ -3,6 +3,7 @@
 #include "foundation/AppFontFamily.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
+#include "foundation/WindowFit.h"
 #include "mainwindow/CursorImages.h"
 #include "richtext/MessageView.h"
 
@@ -148,6 +149,8 @@ ChatWindow::ChatWindow(QString mail, QString title, QWidget *parent)
     Settings::setGroup(settingsGroup);
     resize(storedSize(Settings::readEntry(QStringLiteral("ChatSize"), QString())));
     setMinimumSize(132, 251);
+    // A size kept from a larger screen shrinks to this one, frame included.
+    WindowFit::fit(this, WindowFit::currentFrame());
 
     typing = false;
     inputHasSelection = false;

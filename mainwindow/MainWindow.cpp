@@ -8,6 +8,7 @@
 #include "foundation/Settings.h"
 #include "foundation/StatusIcon.h"
 #include "foundation/UserPaths.h"
+#include "foundation/WindowFit.h"
 #include "foundation/WindowTheme.h"
 #include "mainwindow/CursorImages.h"
 #include "mainwindow/MainView.h"
@@ -123,6 +124,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     savedFont = new QFont(QApplication::font());
 
     loadSkin();
+    // Once the minimum size is known: the skin's font may widen the sign-in form.
+    fitToScreen();
 
     QTimer::singleShot(0, view, &MainView::autoConnect);
 }
@@ -209,6 +212,17 @@ void MainWindow::restoreWindowGeometry()
     resize(w, h);
     if (QGuiApplication::screenAt(QRect(x, y, w, h).center()))
         move(x, y);
+}
+
+void MainWindow::fitToScreen()
+{
+    selectGroup();
+    // The frame of the last run, as the record kept it; else the one windows have now.
+    QMargins frame = WindowFit::savedFrame(
+        QByteArray::fromBase64(Settings::readEntry(QStringLiteral("MainWindowGeometry"), QString()).toLatin1()));
+    if (frame.isNull())
+        frame = WindowFit::currentFrame();
+    WindowFit::fit(this, frame);
 }
 
 void MainWindow::saveWindowGeometry()

@@ -32,6 +32,9 @@ public:
     void applyMinimumSize();
     void loadTranslation();
     void restoreWindowGeometry();
+    // Keeps the restored place and size, frame included, inside the available area of
+    // the screen the window lands on (the screen may be smaller than at the last run).
+    void fitToScreen();
     void saveWindowGeometry();
     void saveWindowVisible();
 

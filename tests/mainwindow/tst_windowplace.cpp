@@ -3,45 +3,24 @@
 
 #include "RecordingPrompter.h"
 #include "TestSettings.h"
+#include "WindowManager.h"
 #include "mainwindow/MainWindow.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QWindow>
-
 // The main window opens where it was left, under a window manager that frames it, on an
-// X server of the test's own. Without a window manager on this machine there is no frame
-// whose size could be lost, and the test is skipped.
+// X server of the test's own.
 class TestWindowPlace : public QObject
 {
     Q_OBJECT
 
-    QProcess windowManager;
+    WindowManager windowManager;
     RecordingPrompter *prompter = nullptr;
 
-    // Shown, and framed by the window manager.
-    static bool framed(QWidget &window, int timeoutMs = 5000)
-    {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([&window]() {
-            return !window.windowHandle()->frameMargins().isNull();
-        }, timeoutMs);
-    }
+    static bool framed(QWidget &window) { return WindowManager::framed(window); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        QVERIFY2(!openbox.isEmpty(), "openbox is missing; scripts/install-deps installs it");
-        windowManager.start(openbox, { QStringLiteral("--sm-disable") });
-        QVERIFY(windowManager.waitForStarted());
-        // A window mapped before the manager runs stays unframed: try with new ones.
-        bool managed = false;
-        for (int attempt = 0; attempt < 20 && !managed; ++attempt) {
-            QWidget probe;
-            managed = framed(probe, 500);
-        }
-        QVERIFY(managed);
+        QVERIFY(windowManager.start());
         prompter = new RecordingPrompter;
         QGuiApplication::setQuitOnLastWindowClosed(false);
     }
@@ -49,8 +28,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         delete prompter;
-        windowManager.terminate();
-        windowManager.waitForFinished();
+        windowManager.stop();
     }
 
     // The stay-on-top flag is set before the window first shows: the restored place

@@ -15,7 +15,7 @@ PrivateXServer::~PrivateXServer()
     process.waitForFinished(3000);
 }
 
-bool PrivateXServer::start()
+bool PrivateXServer::start(const QSize &size)
 {
     // The server picks a free display itself and names it once it accepts clients: a
     // display chosen here could be taken by a test starting beside this one.
@@ -24,7 +24,8 @@ bool PrivateXServer::start()
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+            QStringLiteral("-nolisten"),
             QStringLiteral("tcp") });
     if (!process.waitForStarted(5000))
         return false;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QtTest>
 
@@ -18,8 +19,9 @@ public:
     PrivateXServer(const PrivateXServer &) = delete;
     PrivateXServer &operator=(const PrivateXServer &) = delete;
 
-    // Starts the server on the first free display; true once it accepts clients.
-    bool start();
+    // Starts the server on the first free display with one screen of the given size;
+    // true once it accepts clients.
+    bool start(const QSize &size = QSize(1280, 1024));
     QString display() const { return name; }
 
 private:
@@ -30,12 +32,15 @@ private:
 // Like QUILLOR_TEST_MAIN, on an X server of the test's own: windows are activated as on
 // a desktop (a window shown minimised does not take the focus, as it does on the
 // offscreen platform), and no test running beside it takes the focus away.
-#define QUILLOR_TEST_MAIN_PRIVATE_X(TestObject)                                        \
+#define QUILLOR_TEST_MAIN_PRIVATE_X(TestObject) QUILLOR_TEST_MAIN_PRIVATE_X_SIZED(TestObject, 1280, 1024)
+
+// The same on a screen of the given size.
+#define QUILLOR_TEST_MAIN_PRIVATE_X_SIZED(TestObject, width, height)                  \
     int main(int argc, char *argv[])                                                   \
     {                                                                                  \
         TestEnvironment::prepare();                                                    \
         PrivateXServer server;                                                         \
-        if (!server.start()) {                                                         \
+        if (!server.start(QSize(width, height))) {                                     \
             qCritical("no X server could be started");                                 \
             return 1;                                                                  \
         }                                                                              \
