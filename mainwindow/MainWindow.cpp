@@ -3,6 +3,7 @@
 #include "contacts/Banner.h"
 #include "contacts/ContactList.h"
 #include "foundation/ArchiveLock.h"
+#include "foundation/BringToFront.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Language.h"
 #include "foundation/Settings.h"
@@ -112,6 +113,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 
     if (tray->isVisible())
         QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(tray, &TrayIcon::trayChanged, this, &MainWindow::trayChanged);
 
     banner = new Banner(this);
     banner->setVisible(!menuBar->isHidden());
@@ -344,8 +346,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             } else {
                 // Without a tray, closing the window ends the program, which was
-                // shown: it starts shown next time.
+                // shown: it starts shown next time. A tray there at the start may
+                // have gone since.
                 closing = true;
+                QGuiApplication::setQuitOnLastWindowClosed(true);
             }
         } else if (event->type() == QEvent::WindowActivate) {
             if (view && view->contactList)
@@ -356,6 +360,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::trayChanged(bool there)
+{
+    // Only a window that had a tray at the start hides into one.
+    if (!items.contains(11))
+        return;
+    items.value(11)->setVisible(there);
+    QGuiApplication::setQuitOnLastWindowClosed(!there);
+    // Nothing could bring a hidden window back any more.
+    if (!there && isHidden())
+        bringToFront(this, false);
 }
 
 void MainWindow::moveEvent(QMoveEvent *)
@@ -555,7 +571,13 @@ void MainWindow::menuEvent(int id)
         view->personalSettingsDialog();
         break;
     case 11:
-        hide();
+        // Into the tray only while there is one to bring the window back.
+        if (tray->isVisible()) {
+            hide();
+        } else {
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+            close();
+        }
         break;
     case 12:
         QCoreApplication::quit();

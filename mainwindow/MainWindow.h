@@ -72,6 +72,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The tray went away (a hidden window shows again, closing ends the program) or
+    // came back.
+    void trayChanged(bool there);
+
     QPalette *savedPalette = nullptr;
     QFont *savedFont = nullptr;
     Banner *banner = nullptr;

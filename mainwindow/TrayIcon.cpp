@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
@@ -67,8 +70,21 @@ QImage TrayIcon::greyed(const QImage &image)
 
 void TrayIcon::show()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        tray->show();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    tray->show();
+    // A tray of status-notifier items may go away and come back while we run; the
+    // toolkit follows it, and so must whoever counts on the tray.
+    const QString service = QStringLiteral("org.kde.StatusNotifierWatcher");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (trayWatch || !bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service))
+        return;
+    trayWatch = new QDBusServiceWatcher(service, bus,
+                                        QDBusServiceWatcher::WatchForRegistration
+                                            | QDBusServiceWatcher::WatchForUnregistration,
+                                        this);
+    connect(trayWatch, &QDBusServiceWatcher::serviceUnregistered, this, [this]() { Q_EMIT trayChanged(false); });
+    connect(trayWatch, &QDBusServiceWatcher::serviceRegistered, this, [this]() { Q_EMIT trayChanged(true); });
 }
 
 bool TrayIcon::isVisible() const

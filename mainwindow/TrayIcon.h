@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 
 class QAction;
+class QDBusServiceWatcher;
 class QMenu;
 class QTimer;
 class QWidget;
@@ -44,6 +45,11 @@ public:
     // The image in grey, each pixel (11 red + 16 green + 5 blue) / 32 with its alpha.
     static QImage greyed(const QImage &image);
 
+Q_SIGNALS:
+    // The desktop's tray (its status-notifier watcher) went away or came back while
+    // the program runs.
+    void trayChanged(bool there);
+
 public Q_SLOTS:
     void loadLanguage();
     void setSession(int status);
@@ -68,6 +74,7 @@ private:
     QIcon greyIcon;
     QIcon messageIcon;
     QTimer *animation = nullptr;
+    QDBusServiceWatcher *trayWatch = nullptr;
     int frame = 0;
     int currentSession = 0;
     int currentStatus = 0;

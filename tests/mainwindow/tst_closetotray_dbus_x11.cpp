@@ -7,6 +7,7 @@
 #include "mainwindow/TrayIcon.h"
 #include "support/FakeDesktop.h"
 
+#include <QAction>
 #include <QMenu>
 
 // With a system tray: a status-notifier watcher runs on the private bus, so the
@@ -87,6 +88,71 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QVERIFY(CloseToTray::closeFromTitleBar(&window));
         QVERIFY(!window.isVisible());
+    }
+
+    // The tray there at the start goes away while the program runs (the watcher quits):
+    // a window hidden in it with File > Close shows again, and closing the window no
+    // longer hides it where nothing could bring it back.
+    void hiddenWindowComesBack()
+    {
+        QVERIFY(desktop.start({QStringLiteral("watcher")}));
+        CloseToTray::rememberVisible(true);
+        MainWindow window;
+        window.showAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!desktop.trayItems().isEmpty());
+        window.item(11)->trigger();
+        QVERIFY(window.isHidden());
+
+        desktop.stop();
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.trayIcon()->isVisible());
+        // Without a tray there is nothing to close into.
+        QVERIFY(!window.item(11)->isVisible());
+    }
+
+    // The tray goes while the window is shown: the title bar's close button closes it
+    // as without a tray, and the program ends with its last window.
+    void closeWithoutTheTray()
+    {
+        QVERIFY(desktop.start({QStringLiteral("watcher")}));
+        CloseToTray::rememberVisible(true);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        // Another window stays open, so that this test's close does not end the test.
+        QWidget other;
+        other.show();
+        MainWindow window;
+        window.showAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!desktop.trayItems().isEmpty());
+        QVERIFY(window.trayIcon()->isVisible());
+
+        desktop.stop();
+        // Decided when closing, whether or not the news of the tray has come yet.
+        QVERIFY(!window.trayIcon()->isVisible());
+        QVERIFY(CloseToTray::closeFromTitleBar(&window));
+        QVERIFY(!window.isVisible());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    }
+
+    // The tray comes back: closing hides the window into it again.
+    void trayBack()
+    {
+        QVERIFY(desktop.start({QStringLiteral("watcher")}));
+        CloseToTray::rememberVisible(true);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        MainWindow window;
+        window.showAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        desktop.stop();
+        QTRY_VERIFY(!window.item(11)->isVisible());
+        QVERIFY(desktop.start({QStringLiteral("watcher")}));
+        QTRY_VERIFY(window.item(11)->isVisible());
+        QTRY_VERIFY(!desktop.trayItems().isEmpty());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(!CloseToTray::closeFromTitleBar(&window));
+        QVERIFY(window.isHidden());
     }
 };
 
