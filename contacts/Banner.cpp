@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -68,7 +69,13 @@ void Banner::loadSkin()
 
 QImage Banner::darkWallpaper(const QImage &wallpaper)
 {
-    QImage image = wallpaper.convertToFormat(QImage::Format_ARGB32);
+    // Taken as seen on white, as the picture was drawn: its transparent ground is white.
+    QImage image(wallpaper.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, wallpaper);
+    }
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {

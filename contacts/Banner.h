@@ -82,7 +82,8 @@ public:
     void setTransferDeadline(int milliseconds) { transferDeadline = milliseconds; }
     void paintClassic(QPainter &painter);
 
-    // The wallpaper as dark skins show it: light blue, transparent where it was white.
+    // The wallpaper as dark skins show it: light blue, transparent where it is white
+    // or transparent.
     static QImage darkWallpaper(const QImage &wallpaper);
 
     const QList<Ad> &feedAds() const { return ads; }

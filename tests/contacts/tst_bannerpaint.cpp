@@ -186,8 +186,9 @@ private Q_SLOTS:
         source.setPixel(4, 0, qRgba(240, 255, 255, 0));
         const QImage dark = Banner::darkWallpaper(source);
         QCOMPARE(dark.format(), QImage::Format_ARGB32);
+        // A transparent pixel counts as white, whatever colour it carries.
         const QList<QRgb> expected{qRgba(165, 195, 240, 0), qRgba(165, 195, 240, 123), qRgba(165, 195, 240, 255),
-                                   qRgba(165, 195, 240, 255), qRgba(165, 195, 240, 123)};
+                                   qRgba(165, 195, 240, 255), qRgba(165, 195, 240, 0)};
         for (int x = 0; x < 5; ++x)
             QCOMPARE(dark.pixel(x, 0), expected.at(x));
     }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QMovie>
 
 namespace {
@@ -77,7 +78,7 @@ private Q_SLOTS:
     void trayIconsStayDistinct();
     void alertBackgroundIsOpaque();
     void alertFrameLeavesTheTextVisible();
-    void wallpaperHasAWhiteGround();
+    void wallpaperHasATransparentGround();
     void loginAnimationLoops();
 };
 
@@ -131,12 +132,14 @@ void TestSkinImages::stillImage()
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
     // Something is drawn: a tenth of the picture is clearly visible, or for a thin frame
-    // at least as many pixels as its edge has.
+    // at least as many pixels as its edge has. The wallpaper is a faint picture on a
+    // transparent ground: there, a pixel counts where it shows at all.
+    const int seen = file == QLatin1String("wallpaper.png") ? 32 : 129;
     int visible = 0;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
-            visible += qAlpha(argb.pixel(x, y)) > 128;
+            visible += qAlpha(argb.pixel(x, y)) >= seen;
     const int wanted = qMin(size.width() * size.height() / 10, 2 * (size.width() + size.height()) - 4);
     QVERIFY2(visible >= wanted, qPrintable(QString::number(visible)));
 }
@@ -238,19 +241,27 @@ void TestSkinImages::alertFrameLeavesTheTextVisible()
         QCOMPARE(qAlpha(border.pixel(edge)), 255);
 }
 
-void TestSkinImages::wallpaperHasAWhiteGround()
+void TestSkinImages::wallpaperHasATransparentGround()
 {
-    // The banner's dark mode turns white into transparency and everything darker into a light
-    // tint; a transparent pixel would come out as solid tint. So the picture is opaque, on white.
+    // The picture sits on the list's own background, whatever the skin's colour: its
+    // ground is transparent, so no box of another colour shows around it.
     const QImage wall = load(QStringLiteral("wallpaper.png"));
     QCOMPARE(wall.size(), QSize(152, 140));
-    for (int y = 0; y < wall.height(); ++y)
-        for (int x = 0; x < wall.width(); ++x)
-            QVERIFY2(qAlpha(wall.pixel(x, y)) == 255, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-    QCOMPARE(wall.pixel(0, 0), qRgb(255, 255, 255));
-    // And it is a pale picture that the list's text stays readable on.
-    const double pale = share(wall, [](const QColor &c) { return c.lightness() >= 160; });
+    for (const QPoint corner : {QPoint(0, 0), QPoint(151, 0), QPoint(0, 139)})
+        QCOMPARE(qAlpha(wall.pixel(corner)), 0);
+    auto on = [&wall](const QColor &ground) {
+        QImage image(wall.size(), QImage::Format_RGB32);
+        image.fill(ground);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, wall);
+        return image;
+    };
+    // On white it is a pale picture that the list's dark text stays readable on...
+    const double pale = share(on(Qt::white), [](const QColor &c) { return c.lightness() >= 160; });
     QVERIFY2(pale > 0.97, qPrintable(QString::number(pale)));
+    // ...and on a dark skin's background a dim one, under its light text.
+    const double dim = share(on(QColor(30, 34, 44)), [](const QColor &c) { return c.lightness() <= 100; });
+    QVERIFY2(dim > 0.97, qPrintable(QString::number(dim)));
 }
 
 void TestSkinImages::loginAnimationLoops()

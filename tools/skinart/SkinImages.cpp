@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 // Paints with a fresh SkinPainter on a transparent canvas of the given size.
@@ -172,9 +174,10 @@ QImage SkinImages::decoration()
 
 QImage SkinImages::wallpaper()
 {
+    // Drawn on white, as it was designed, then the white taken out: each pixel becomes
+    // the least opaque colour that gives the same pixel over white. On the white list
+    // nothing changes; on any other background the picture sits without a white box.
     QImage image(152, 140, QImage::Format_ARGB32_Premultiplied);
-    // Opaque white ground: the picture is meant to sit on the list's white and lets the
-    // program turn white into transparency where it recolours it.
     image.fill(Qt::white);
     QPainter painter(&image);
     SkinPainter s(painter);
@@ -183,6 +186,27 @@ QImage SkinImages::wallpaper()
     s.pair(QRectF(12, 16, 118, 132), SkinStyle::faded(SkinStyle::buddy(), 0.78),
            SkinStyle::faded(SkinStyle::online(), 0.78), 2.2);
     painter.end();
+    return withoutWhite(image);
+}
+
+QImage SkinImages::withoutWhite(const QImage &onWhite)
+{
+    QImage image = onWhite.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            // The alpha: how far the farthest channel lies from white.
+            const int alpha = 255 - std::min({qRed(p), qGreen(p), qBlue(p)});
+            if (alpha == 0) {
+                line[x] = qRgba(0, 0, 0, 0);
+                continue;
+            }
+            // c = 255 - (255 - p) / alpha, each channel, rounded.
+            auto channel = [alpha](int c) { return 255 - ((255 - c) * 255 + alpha / 2) / alpha; };
+            line[x] = qRgba(channel(qRed(p)), channel(qGreen(p)), channel(qBlue(p)), alpha);
+        }
+    }
     return image;
 }
 

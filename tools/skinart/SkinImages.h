@@ -32,6 +32,8 @@ public:
     static QImage nudge();
     static QImage decoration();
     static QImage wallpaper();
+    // A picture drawn on white with the white made transparent: over white it looks the same.
+    static QImage withoutWhite(const QImage &onWhite);
     static QImage alertBackground();
     static QImage alertBorder();
     static QImage alertClose(bool active);
