@@ -151,9 +151,9 @@ QChar mnemonic(const QString &text)
 QList<Text> texts(QWidget *root, const QList<QMenu *> &menus)
 {
     QList<Text> found;
-    auto add = [&found](const QObject *object, const QString &text) {
+    auto add = [&found](const QWidget *widget, const QString &text) {
         if (!text.isEmpty())
-            found.append({nameOf(object), text});
+            found.append({nameOf(widget), text, widget->font()});
     };
     for (QWidget *window : windowsOf(root)) {
         add(window, window->windowTitle());

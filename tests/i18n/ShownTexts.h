@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ struct Text
 {
     QString where;
     QString text;
+    // The font of the widget that shows it.
+    QFont font;
 };
 
 // Window titles, labels, buttons, group titles, tool tips, placeholders, items of

@@ -1,12 +1,14 @@
 // Every window in every language of the table, and in a pseudo-language whose texts are
 // longer and accented: no two items of a menu or window share a keyboard mnemonic, no
-// text is cut off at the window's size, and (in the pseudo-language) every text a user
-// reads went through tr(). The language is changed the way Options changes it: the
-// setting, then the main window's reload. With QUILLOR_SCREENSHOT_DIR set, every
-// window is also saved there, one folder per language, for a person to look at.
+// text is cut off at the window's size or drawn as boxes for want of a font, and (in
+// the pseudo-language) every text a user reads went through tr(). The language is
+// changed the way Options changes it: the setting, then the main window's reload.
+// With QUILLOR_SCREENSHOT_DIR set, every window is also saved there, one folder per
+// language, for a person to look at.
 
 #include "support/TestMain.h"
 
+#include "Glyphs.h"
 #include "PseudoTranslator.h"
 #include "ShownData.h"
 #include "ShownTexts.h"
@@ -132,6 +134,13 @@ private:
         }
         for (const QString &cut : ShownTexts::clipped(root))
             problems << prefix + QLatin1String("cut off: ") + cut;
+        // Measured and shown in a font that has the letters: no boxes.
+        for (const ShownTexts::Text &t : ShownTexts::texts(root, menus)) {
+            const QString boxes = Glyphs::boxes(t.text, t.font);
+            if (!boxes.isEmpty())
+                problems << prefix + QLatin1String("boxes for ") + boxes + QLatin1String(" in ") + t.where
+                                + QLatin1String(": ") + t.text;
+        }
         if (language == pseudoCode) {
             for (const QString &missing : untranslated(root, menus))
                 problems << prefix + QLatin1String("not translated: ") + missing;

@@ -6,8 +6,10 @@
 
 #include "support/TestMain.h"
 
+#include "Glyphs.h"
 #include "ShownTexts.h"
 #include "TsFile.h"
+#include "foundation/AppFontFamily.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Language.h"
 
@@ -206,6 +208,37 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // Every translated text, and each language's own name in the language list, can be
+    // drawn with the installed fonts in the program's font: no character is left a box.
+    void drawable_data() { addLanguageRows(); }
+    void drawable()
+    {
+        QFETCH(QString, language);
+        const TsFile ts = TsFile::read(sourcePath(language));
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        const QFont font(appFontFamily(), 10);
+        QStringList problems;
+        for (const TsMessage &m : ts.messages) {
+            for (const QString &form : m.forms) {
+                const QString boxes = Glyphs::boxes(form, font);
+                if (!boxes.isEmpty())
+                    problems << m.context + QLatin1String(": \"") + m.source + QLatin1String("\": boxes for ") + boxes;
+            }
+        }
+        for (const auto &entry : Language::available()) {
+            if (entry.first != language)
+                continue;
+            const QString boxes = Glyphs::boxes(entry.second, font);
+            if (!boxes.isEmpty())
+                problems << QLatin1String("language list: ") + entry.second + QLatin1String(": boxes for ") + boxes;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 texts of %2 would show boxes (is a font for them "
+                                                              "installed? scripts/install-deps):\n")
+                                                    .arg(problems.size())
+                                                    .arg(language)
+                                                + problems.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
     // The checks above see what they should.
     void checkHelpers()
     {
@@ -216,6 +249,10 @@ private Q_SLOTS:
         QCOMPARE(ShownTexts::mnemonics(QStringLiteral("R&&D & more")), QString());
         QCOMPARE(pluralForms(QStringLiteral("ru")), 3);
         QCOMPARE(pluralForms(QStringLiteral("ja")), 1);
+        // A character of a private-use area has no glyph in any font; Latin ones do.
+        const QFont font(appFontFamily(), 10);
+        QCOMPARE(Glyphs::boxes(QStringLiteral("A\uE000 b\uE000"), font), QStringLiteral("\uE000"));
+        QCOMPARE(Glyphs::boxes(QStringLiteral("Größe: 10 %, “ok” …\n"), font), QString());
     }
 };
 
