@@ -472,7 +472,7 @@ Füge mit „Kontakt hinzufügen...“ im Menü „Kontakte“ einen Kontakt hin
     <name>MainWindow</name>
     <message>
         <source>&lt;h3&gt;Quillor %1&lt;/h3&gt;&lt;p&gt;Quillor is an instant-messaging client connected to the Telegram network.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2024 the Quillor developers. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillor %1&lt;/h3&gt;&lt;p&gt;Quillor ist ein Instant Messenger für das Telegram-Netzwerk.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2024 die Quillor-Entwickler. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Quillor %1&lt;/h3&gt;&lt;p&gt;Quillor ist ein Instant-Messaging-Programm, das mit dem Telegram-Netzwerk verbunden ist.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2024 die Quillor-Entwickler. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Quillor</source>
