@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace Bench {
 
@@ -65,6 +66,13 @@ bool prepareSignIn(const QString &phone)
 double seconds(const QElapsedTimer &clock)
 {
     return double(clock.nsecsElapsed()) / 1e9;
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double milliseconds(qint64 nanoseconds)

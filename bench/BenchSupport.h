@@ -40,6 +40,9 @@ public:
 bool prepareSignIn(const QString &phone);
 
 double seconds(const QElapsedTimer &clock);
+// Processor time the calling thread has used, in milliseconds: on the GUI thread, the
+// time the interface was busy, without the waits of the event loop.
+double threadCpuMs();
 double milliseconds(qint64 nanoseconds);
 double median(std::vector<double> values);
 

@@ -7,7 +7,10 @@
 // - the heap the list holds, against the QTreeWidget's;
 // - 20,000 status changes and the paint after them, against 5,000;
 // - a width change and the paint after it, which cuts the rows in view anew,
-//   against a frame (16.7 ms).
+//   against a frame (16.7 ms);
+// - 2,000 contacts removed, then added back (a phone's contact sync), each burst
+//   through the fake Telegram up to the list's paint, against 2,000 status changes
+//   taken the same way (the GUI thread's processor time: how long the window froze).
 // Every figure is a median. With --smoke only small sizes run.
 
 #include "BenchSupport.h"
@@ -27,11 +30,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -231,6 +236,85 @@ private:
     std::function<void()> onPainted;
 };
 
+// Bursts of updates pushed through the fake Telegram to a signed-in central view.
+// A burst is timed by the GUI thread's processor time from its first push to the end
+// of the list's paint once the list has taken the burst in: the time the window is
+// frozen, without the idle wait of the connection's groups timer.
+class Bursts
+{
+public:
+    explicit Bursts(MainView &view) : view(view)
+    {
+        auto *client = view.connection->findChild<TdClient *>();
+        QObject::connect(client, &TdClient::update, &view, [this](const QJsonObject &update) {
+            if (update.value(QLatin1String("@type")).toString() == type)
+                ++taken;
+        });
+        QObject::connect(view.connection, &TelegramConnection::groupsChanged, &view,
+                         [this](const QJsonArray &, const QJsonObject &membership) {
+                             published = true;
+                             lastMembership = membership;
+                         });
+        view.contactList->installEventFilter(&watch);
+    }
+    ~Bursts() { view.contactList->removeEventFilter(&watch); }
+
+    // `takenIn` tells, once the client handed on every update, whether the list has
+    // what the burst brings; -1 when it never has.
+    double run(const QList<QJsonObject> &updates, const std::function<bool()> &takenIn)
+    {
+        FakeTelegram &fake = FakeTelegram::instance();
+        type = updates.first().value(QLatin1String("@type")).toString();
+        taken = 0;
+        published = false;
+        bool armed = false;
+        bool painted = false;
+        const double start = Bench::threadCpuMs();
+        for (const QJsonObject &update : updates)
+            fake.push(fake.lastClientId(), update);
+        const bool done = Bench::spinUntil(
+            [&] {
+                if (!armed && taken == updates.size() && takenIn()) {
+                    armed = true;
+                    watch.arm([&] { painted = true; });
+                    view.contactList->update();
+                }
+                return painted;
+            },
+            600000);
+        const double ms = Bench::threadCpuMs() - start;
+        return done ? ms : -1;
+    }
+
+    // Whether a publication came during the burst, and the membership of the last one.
+    bool published = false;
+    QJsonObject lastMembership;
+
+private:
+    MainView &view;
+    PaintWatch watch;
+    QString type;
+    int taken = 0;
+};
+
+// A contact's membership: a folder or group 0; other chats have 996 or 994.
+bool isContactMembership(const QJsonValue &value)
+{
+    const QJsonArray in = value.toArray();
+    return !in.isEmpty() && in.first().toInt() != 996 && in.first().toInt() != 994;
+}
+
+QList<QJsonObject> contactUpdates(const FakeWorld &world, const QList<qint64> &ids, bool contact)
+{
+    QList<QJsonObject> updates;
+    for (const qint64 id : ids) {
+        QJsonObject user = world.users.value(id);
+        user.insert(QStringLiteral("is_contact"), contact);
+        updates.append(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUser")}, {QStringLiteral("user"), user}});
+    }
+    return updates;
+}
+
 // A central view signed in on the world; the time from the ready state to the end of
 // the first paint of the list after the first complete publication.
 std::unique_ptr<MainView> signIn(const FakeWorld &world, double *readyToPaintMs, Recorder *recorder)
@@ -424,6 +508,63 @@ int main(int argc, char **argv)
         other.render(&image);
     });
     report("heap held, MB", listHeap / 1048576.0, treeHeap / 1048576.0, "QTreeWidget, MB", 1.5);
+
+    // Contacts removed and added back in bursts, against as many status changes, on a
+    // central view signed in anew (the one above was told things behind its back).
+    fresh.reset();
+    double readyMs = -1;
+    view = signIn(world, &readyMs, nullptr);
+    if (!view) {
+        std::printf("FAILED: the list was not painted complete after sign-in\n");
+        return 1;
+    }
+    const int burst = std::min(2000, int(world.contacts.size()));
+    const QList<qint64> changed = world.contacts.mid(0, burst);
+    // A removed contact is published again only when its private chat becomes an
+    // other chat: the last such one tells that the removals were published.
+    QSet<qint64> withChat;
+    for (const QJsonObject &chat : world.chats)
+        withChat.insert(chat.value(QLatin1String("id")).toInteger());
+    QString lastUnlisted;
+    for (auto it = changed.crbegin(); it != changed.crend() && lastUnlisted.isEmpty(); ++it) {
+        if (withChat.contains(*it))
+            lastUnlisted = QString::number(*it);
+    }
+    const QString lastChanged = QString::number(changed.last());
+    const size_t contactRows = view->contactList->findGroup(998)->members.size();
+    std::vector<double> statusBursts;
+    std::vector<double> removals;
+    std::vector<double> additions;
+    {
+        Bursts bursts(*view);
+        QRandomGenerator statusRandom(23);
+        for (int round = 0; round < sizes.rounds; ++round) {
+            QList<QJsonObject> statuses;
+            for (int i = 0; i < burst; ++i) {
+                const qint64 id = world.contacts.at(statusRandom.bounded(int(world.contacts.size())));
+                statuses.append(QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUserStatus")},
+                                            {QStringLiteral("user_id"), id},
+                                            {QStringLiteral("status"), FakeLargeWorld::randomStatus(statusRandom)}});
+            }
+            statusBursts.push_back(bursts.run(statuses, [] { return true; }));
+            removals.push_back(bursts.run(contactUpdates(world, changed, false), [&] {
+                return bursts.published && !isContactMembership(bursts.lastMembership.value(lastUnlisted));
+            }));
+            additions.push_back(bursts.run(contactUpdates(world, changed, true), [&] {
+                return bursts.published && isContactMembership(bursts.lastMembership.value(lastChanged));
+            }));
+            if (statusBursts.back() < 0 || removals.back() < 0 || additions.back() < 0
+                || view->contactList->findGroup(998)->members.size() != contactRows) {
+                std::printf("FAILED: a burst of contact changes did not end in the list as it began\n");
+                return 1;
+            }
+        }
+    }
+    const QByteArray statusName = QByteArray::number(burst) + " status changes, ms";
+    report(QByteArray(QByteArray::number(burst) + " contacts removed, ms").constData(), Bench::median(removals),
+           Bench::median(statusBursts), statusName.constData(), 3.0);
+    report(QByteArray(QByteArray::number(burst) + " contacts added back, ms").constData(), Bench::median(additions),
+           Bench::median(statusBursts), statusName.constData(), 3.0);
 
     Prompter::install(nullptr);
     return 0;

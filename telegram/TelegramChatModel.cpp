@@ -59,7 +59,7 @@ void TelegramConnection::onUserUpdate(const QJsonObject &update)
         Q_EMIT remStateUser(text, 0);
         if (isOtherChat(id)) {
             Q_EMIT groupChat(text, privateChatTitle(id));
-            publishGroups();
+            scheduleGroups();
         }
     }
 }
@@ -292,7 +292,9 @@ void TelegramConnection::addContact(qint64 id)
 {
     contacts.insert(id);
     showContact(id);
-    publishGroups();
+    // A phone's contact sync adds or removes thousands at once: the groups follow
+    // once per burst.
+    scheduleGroups();
 }
 
 void TelegramConnection::showContact(qint64 id)

@@ -7,9 +7,13 @@
 #include "foundation/DataDirectory.h"
 #include "mainwindow/MainView.h"
 #include "support/TestSettings.h"
+#include "telegram/TelegramConnection.h"
+#include "session/FakeAccount.h"
 
 #include <QMenu>
-#include "session/FakeAccount.h"
+#include <QSignalSpy>
+
+#include <utility>
 
 // The list on a real central view signed in to the fake Telegram.
 class TestContactListWorld : public QObject
@@ -115,6 +119,35 @@ private Q_SLOTS:
         QTRY_VERIFY(!probe.members(998).contains(QStringLiteral("Ben Example")));
         probe.paint();
         QCOMPARE(probe.rowTexts().mid(online, 3), (QStringList{"Online (1)", "Eve Recent", "Not Online (3)"}));
+    }
+
+    // A phone's contact sync: contacts removed and added in one burst. Each row moves at
+    // once or with the one publication of the groups after the burst.
+    void contactBurst()
+    {
+        FakeAccount fixture(FakeChats::richWorld());
+        MainView view;
+        QVERIFY(signIn(fixture, view));
+        view.contactList->collapse(view.contactList->findGroup(999), true);
+        ContactListProbe probe(*view.contactList);
+        QSignalSpy published(view.connection, &TelegramConnection::groupsChanged);
+        const FakeWorld world = fixture.fake.world();
+        for (const auto &[id, contact] : {std::pair<qint64, bool>{1001, false}, {1002, false}, {1003, true}}) {
+            QJsonObject user = world.users.value(id);
+            user.insert(QStringLiteral("is_contact"), contact);
+            fixture.fake.push(fixture.fake.lastClientId(),
+                              QJsonObject{{QStringLiteral("@type"), QStringLiteral("updateUser")},
+                                          {QStringLiteral("user"), user}});
+        }
+        QTRY_COMPARE(published.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(published.size(), 1);
+        probe.paint();
+        QCOMPARE(probe.rowTexts(),
+                 (QStringList{"9 unread messages", "Group chats (4)", "Family (4)", "Old class", "Quiet corner",
+                              "Weekend plans (7)", "Other chats (4)", "Ben Example", "Cleo Sample", "Deleted account",
+                              "Helper Bot", "Channels (2)", "Daily News (10)", "My Channel", "Online (1)",
+                              "Eve Recent", "Not Online (3)", "15550106", "Dev Other", "Finn (Blocked)"}));
     }
 
     // Five thousand users and chats with ten folders: every drawn group holds exactly

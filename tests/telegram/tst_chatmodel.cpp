@@ -194,13 +194,12 @@ private Q_SLOTS:
                 "is_contact":true,"status":{"@type":"userStatusOffline","was_online":1}}})")
             << true
             << QStringList{"groupChat(1003, Dev Other)", "newUser(1003, Dev Other, 0, 998)",
-                           "changeStateUser(1003, 2, Dev Other)", allGroups}
-            << "contacts" << "1001,1002,1003" << false;
+                           "changeStateUser(1003, 2, Dev Other)"}
+            << "contacts" << "1001,1002,1003" << true;
         QTest::newRow("contact no longer a contact")
             << QByteArray(R"({"@type":"updateUser","user":{"@type":"user","id":1002,"first_name":"Cleo","last_name":"Sample",
                 "is_contact":false}})")
-            << true << QStringList{"remStateUser(1002, 0)", "groupChat(1002, Cleo Sample)", allGroups} << "contacts"
-            << "1001" << false;
+            << true << QStringList{"remStateUser(1002, 0)", "groupChat(1002, Cleo Sample)"} << "contacts" << "1001" << true;
         QTest::newRow("stranger without a chat")
             << QByteArray(R"({"@type":"updateUser","user":{"@type":"user","id":1010,"first_name":"","last_name":"",
                 "phone_number":"4420","is_contact":false}})")
@@ -478,6 +477,68 @@ private Q_SLOTS:
         QCOMPARE(model.log.entries, expected);
         QCOMPARE(model.fact(fact), value);
         QCOMPARE(model.probe.groupsScheduled(), scheduled);
+    }
+
+    // Contacts added and removed after sign-in, one or a burst (a phone's contact sync):
+    // each change is told at once, and the groups follow in one publication after the
+    // burst, with the state the burst leaves.
+    void contactChanges_data()
+    {
+        QTest::addColumn<QStringList>("changes"); // "+id" becomes a contact, "-id" no longer is
+        QTest::addColumn<QStringList>("expected"); // signals before the publication, in order
+        QTest::addColumn<QString>("membership");   // of the one publication; empty: none
+
+        const QString groups = "-1000000003001:997 -1000000003002:995 -2001:997 ";
+        QTest::newRow("one added")
+            << QStringList{"+1003"}
+            << QStringList{"groupChat(1003, Dev Other)", "newUser(1003, Dev Other, 0, 998)",
+                           "changeStateUser(1003, 2, Dev Other)"}
+            << groups + "1001:0 1002:0 1003:0 1008:996";
+        QTest::newRow("one removed")
+            << QStringList{"-1002"} << QStringList{"remStateUser(1002, 0)", "groupChat(1002, Cleo Sample)"}
+            << groups + "1001:0 1002:996 1003:996 1008:996";
+        QTest::newRow("a burst")
+            << QStringList{"-1001", "-1002", "+1003", "+1009"}
+            << QStringList{"remStateUser(1001, 0)", "groupChat(1001, Ben Example)", "remStateUser(1002, 0)",
+                           "groupChat(1002, Cleo Sample)", "groupChat(1003, Dev Other)",
+                           "newUser(1003, Dev Other, 0, 998)", "changeStateUser(1003, 2, Dev Other)",
+                           "newUser(1009, Helper Bot, 0, 998)", "changeStateUser(1009, 0, Helper Bot)"}
+            << groups + "1001:996 1002:996 1003:0 1008:996 1009:0";
+        QTest::newRow("removed and added back in one burst")
+            << QStringList{"-1002", "+1002"}
+            << QStringList{"remStateUser(1002, 0)", "groupChat(1002, Cleo Sample)", "groupChat(1002, Cleo Sample)",
+                           "newUser(1002, Cleo Sample, 0, 998)", "changeStateUser(1002, 2, Cleo Sample)"}
+            << groups + "1001:0 1002:0 1003:996 1008:996";
+        // Its private chat does not become an other chat: nothing to regroup.
+        QTest::newRow("contact without a chat removed")
+            << QStringList{"+1009", "-1009"}
+            << QStringList{"newUser(1009, Helper Bot, 0, 998)", "changeStateUser(1009, 0, Helper Bot)",
+                           "remStateUser(1009, 0)"}
+            << groups + "1001:0 1002:0 1003:996 1008:996";
+    }
+
+    void contactChanges()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, membership);
+        Model model;
+        model.probe.setSignedIn(true);
+        for (const QString &change : changes) {
+            QJsonObject user = model.probe.users().value(change.mid(1).toLongLong());
+            user.insert(QStringLiteral("is_contact"), change.startsWith(QLatin1Char('+')));
+            model.probe.update(userUpdate(user));
+        }
+        QCOMPARE(model.log.entries, expected);
+        QVERIFY(model.log.publications.isEmpty());
+        QVERIFY(model.probe.groupsScheduled());
+
+        QTRY_COMPARE(model.log.publications.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(model.log.publications.size(), 1);
+        QCOMPARE(model.log.entries.mid(expected.size()),
+                 QStringList{"groupsChanged(0 Contacts; 997 Group chats; 995 Channels; 996 Other chats)"});
+        QCOMPARE(ConnectionLog::membershipList(model.log.publications.first().membership), membership);
     }
 
     // What the model holds after the updates of a sign-in, before anything was shown.
