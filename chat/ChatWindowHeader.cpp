@@ -1,7 +1,7 @@
 #include "chat/ChatWindow.h"
 
 #include "foundation/AppFontFamily.h"
-#include "foundation/CornerShade.h"
+#include "foundation/ShadedFrame.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -151,30 +151,5 @@ void ChatWindow::paintEvent(QPaintEvent *)
 
 void ChatWindow::drawBox(QPainter *painter, int left, int top, int right, int bottom)
 {
-    // Every pixel is filled as a whole pixel, not drawn with a pen one device pixel wide:
-    // on a screen of several device pixels per pixel the frame stays whole and the
-    // corners round.
-    // Pixels of the top-left corner per shade, lightest first; the border colour last.
-    static const QList<QPoint> cornerPixels[] = {
-        {{3, 8}, {7, 4}}, {{3, 7}, {6, 4}}, {{4, 5}}, {{3, 6}, {5, 4}}, {{3, 4}, {4, 4}, {3, 5}},
-    };
-    for (int shade = 0; shade < 5; ++shade) {
-        const QColor colour = shade < 4 ? CornerShade::of(shade + 1, borderColor, chatBackground) : borderColor;
-        for (const QPoint &c : cornerPixels[shade]) {
-            for (const QPoint &p : {QPoint(left + c.x(), top + c.y()), QPoint(right - 1 - c.x(), top + c.y()),
-                                    QPoint(left + c.x(), bottom - c.y()), QPoint(right - 1 - c.x(), bottom - c.y())})
-                painter->fillRect(QRect(p, QSize(1, 1)), colour);
-        }
-    }
-
-    // The line below the top edge, then the three outlines (each one pixel beyond its
-    // right and bottom corner) as the bands they make together: three pixels along
-    // every edge, four along the top with the line.
-    const int width = right - left;
-    const int height = bottom - top;
-    painter->fillRect(QRect(QPoint(left + 3, top + 3), QPoint(right - 4, top + 3)), borderColor);
-    painter->fillRect(QRect(left, top, width, 3), borderColor);
-    painter->fillRect(QRect(left, bottom - 3, width, 3), borderColor);
-    painter->fillRect(QRect(left, top, 3, height), borderColor);
-    painter->fillRect(QRect(right - 3, top, 3, height), borderColor);
+    ShadedFrame(borderColor, chatBackground).paint(painter, QRect(left, top, right - left, bottom - top));
 }

@@ -1,8 +1,8 @@
 #include "contacts/ContactList.h"
 
 #include "foundation/AppFontFamily.h"
-#include "foundation/CornerShade.h"
 #include "foundation/MonotonicClock.h"
+#include "foundation/ShadedFrame.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -168,20 +168,9 @@ void ContactList::paintEmptyHint(QPainter *p)
 
 void ContactList::paintCorners(QPainter *p)
 {
-    const int W = width() - 1;
-    const int B = height() - 1;
-    // Left-corner pixels of each shade level, lightest first, then the border's; the
-    // right corner mirrors them.
-    const QList<QPoint> levels[] = {
-        {{0, B - 4}, {4, B}}, {{0, B - 3}, {3, B}}, {{1, B - 1}}, {{0, B - 2}, {2, B}}, {{0, B}, {1, B}, {0, B - 1}},
-    };
-    for (int level = 1; level <= 5; ++level) {
-        p->setPen(level <= 4 ? CornerShade::of(level, border, background) : border);
-        for (const QPoint &pixel : levels[level - 1]) {
-            p->drawPoint(pixel);
-            p->drawPoint(W - pixel.x(), pixel.y());
-        }
-    }
+    // The list ends three pixels inside the central view's frame: its bottom corners
+    // are that frame's.
+    ShadedFrame(border, background).paintCorners(p, QRect(-3, 0, width() + 6, height() + 3), Qt::BottomEdge);
 }
 
 void ContactList::resetScroll()

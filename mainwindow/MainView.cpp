@@ -2,9 +2,9 @@
 
 #include "contacts/ContactList.h"
 #include "contacts/Notification.h"
-#include "foundation/CornerShade.h"
 #include "foundation/PlainMessageBox.h"
 #include "foundation/Settings.h"
+#include "foundation/ShadedFrame.h"
 #include "mainwindow/IdleDetector.h"
 #include "mainwindow/LoginView.h"
 #include "mainwindow/MyStatus.h"
@@ -251,16 +251,6 @@ void MainView::showContactList()
     myStatus->resize(W - 6, std::min(H, 53) - 16);
 }
 
-void MainView::drawCorners(QPainter *p, int x, int y)
-{
-    const int W = width();
-    const int H = height();
-    p->drawPoint(x, y + 1);
-    p->drawPoint(W - 1 - x, y + 1);
-    p->drawPoint(x, H - 1 - y);
-    p->drawPoint(W - 1 - x, H - 1 - y);
-}
-
 void MainView::paintEvent(QPaintEvent *)
 {
     const int W = width();
@@ -270,25 +260,7 @@ void MainView::paintEvent(QPaintEvent *)
     if (!signedIn)
         return;
 
-    const QList<QPoint> levelPixels[] = {
-        {{3, 8}, {7, 4}},
-        {{3, 7}, {6, 4}},
-        {{4, 5}},
-        {{3, 6}, {5, 4}},
-    };
-    for (int level = 1; level <= 4; ++level) {
-        p.setPen(CornerShade::of(level, border, background));
-        for (const QPoint &pt : levelPixels[level - 1])
-            drawCorners(&p, pt.x(), pt.y() - 1);
-    }
-    p.setPen(border);
-    for (const QPoint &pt : {QPoint(3, 4), QPoint(4, 4), QPoint(3, 5)})
-        drawCorners(&p, pt.x(), pt.y() - 1);
-
-    p.drawLine(3, 3, W - 4, 3);
-    p.drawRect(0, 0, W - 1, H - 1);
-    p.drawRect(1, 1, W - 3, H - 3);
-    p.drawRect(2, 2, W - 5, H - 5);
+    ShadedFrame(border, background).paint(&p, rect());
 }
 
 void MainView::addContactDialog()

@@ -49,7 +49,6 @@ public Q_SLOTS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void drawCorners(QPainter *p, int x, int y);
 
 private:
     void endSession();

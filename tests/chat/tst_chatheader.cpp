@@ -2,6 +2,7 @@
 
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
+#include "support/DevicePixels.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -197,17 +198,8 @@ private Q_SLOTS:
                 probe.drawBox(&painter, 0, 0, 40, 40);
             }
             for (const QPoint &pixel : pixels) {
-                for (int dy = 0; dy < ratio; ++dy) {
-                    for (int dx = 0; dx < ratio; ++dx) {
-                        const QPoint device(pixel.x() * ratio + dx, pixel.y() * ratio + dy);
-                        QVERIFY2(image.pixelColor(device) == colour,
-                                 qPrintable(QStringLiteral("ratio %1: (%2, %3) is %4")
-                                                .arg(ratio)
-                                                .arg(device.x())
-                                                .arg(device.y())
-                                                .arg(image.pixelColor(device).name())));
-                    }
-                }
+                const QString wrong = DevicePixels::mismatch(image, pixel, colour);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "chat/ChatWindow.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
+#include "support/DevicePixels.h"
 #include "support/FakeClock.h"
 #include "support/TestSettings.h"
 #include "support/TestSkin.h"
@@ -168,10 +169,16 @@ private Q_SLOTS:
         QCoreApplication::setApplicationVersion(QString());
         ContactList list;
         list.resize(200, 300);
-        const QImage image = ContactListProbe(list).paint();
+        // At two device pixels per pixel (QT_SCALE_FACTOR=2) every pixel is a square of
+        // four of its colour.
+        for (const int ratio : {1, 2}) {
+            const QImage image = DevicePixels::render(list, ratio);
+            for (const QPoint &at : {QPoint(pixel.x(), 299 - pixel.y()), QPoint(199 - pixel.x(), 299 - pixel.y())}) {
+                const QString wrong = DevicePixels::mismatch(image, at, colour);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            }
+        }
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.16"));
-        QCOMPARE(image.pixelColor(pixel.x(), 299 - pixel.y()), colour);
-        QCOMPARE(image.pixelColor(199 - pixel.x(), 299 - pixel.y()), colour);
     }
 
     void onlineAndNotOnlineHeaders()

@@ -2,6 +2,7 @@
 
 #include "ModalDialog.h"
 #include "RecordingPrompter.h"
+#include "support/DevicePixels.h"
 #include "TestSettings.h"
 #include "TestSkin.h"
 #include "contacts/ContactList.h"
@@ -376,8 +377,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.myStatus->hide();
         view.contactList->hide();
-        const QImage image = view.grab().toImage();
-        QCOMPARE(image.pixelColor(pixel), expected);
+        // At two device pixels per pixel (QT_SCALE_FACTOR=2) every pixel is a square of
+        // four of its colour: no device pixel of the background inside the frame, no
+        // shade half a pixel off.
+        for (const int ratio : {1, 2}) {
+            const QString wrong = DevicePixels::mismatch(DevicePixels::render(view, ratio), pixel, expected);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
     }
 
     void flatWhileSignedOut()
