@@ -2,6 +2,7 @@
 
 #include "foundation/MonotonicClock.h"
 #include "foundation/PlainMessageBox.h"
+#include "foundation/PlainToolTip.h"
 #include "foundation/Sounds.h"
 #include "foundation/WholeFile.h"
 #include "richtext/Emoticons.h"
@@ -23,7 +24,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -49,12 +49,6 @@ bool runDialog(QWidget *window, QDialog *dialog)
     const QPointer<QDialog> dialogAlive(dialog);
     dialog->exec();
     return windowAlive && dialogAlive;
-}
-
-// A plain text as a tool tip: shown as written, never as markup or pictures.
-QString plainToolTip(const QString &text)
-{
-    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 // A text from outside in a button or check box label: '&' is not a mnemonic.
@@ -222,7 +216,7 @@ void ChatWindow::refreshCommandList()
             description.isEmpty() ? command : command + QStringLiteral("  \u2014  ") + description, commandList);
         item->setData(Qt::UserRole, command);
         // Bot data: never read as markup (a picture tag would load a local file).
-        item->setToolTip(plainToolTip(description));
+        item->setToolTip(PlainToolTip::forWidget(description));
     }
     commandList->setCurrentRow(0);
     placeCommandList();

@@ -2,6 +2,7 @@
 
 #include "foundation/BoundedFile.h"
 #include "foundation/DataDirectory.h"
+#include "foundation/PlainToolTip.h"
 #include "foundation/Settings.h"
 #include "mainwindow/MainWindow.h"
 
@@ -152,8 +153,7 @@ void Banner::next()
         shown = c;
         const Ad &ad = ads.at(c);
         if (!ad.title.isEmpty())
-            // The title comes from the feed: shown as text, never as markup.
-            showTip(QStringLiteral("<qt>") + ad.title.toHtmlEscaped() + QStringLiteral("</qt>"));
+            showTip(ad.title);
         else if (!ad.link.isEmpty())
             showTip(ad.link.host());
         else
@@ -169,7 +169,8 @@ void Banner::next()
 
 void Banner::showTip(const QString &text)
 {
-    setToolTip(text);
+    // Titles and hosts come from the feed.
+    setToolTip(PlainToolTip::forWidget(text));
 }
 
 void Banner::mouseReleaseEvent(QMouseEvent *event)

@@ -1,10 +1,10 @@
 #include "contacts/ContactList.h"
 
+#include "foundation/PlainToolTip.h"
 #include "mainwindow/CursorImages.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -148,7 +148,7 @@ bool ContactList::event(QEvent *event)
     const bool over = row.item && help->pos().x() >= x && help->pos().x() < x + row.item->width();
     // Names and titles come from others: shown as plain text.
     if (over && row.item->isCut())
-        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(row.item->text(), Qt::WhiteSpaceNoWrap),
+        QToolTip::showText(help->globalPos(), PlainToolTip::forWidget(row.item->text(), false),
                            this, QRect(x, row.top, row.item->width(), row.height));
     else
         QToolTip::hideText();

@@ -2,6 +2,7 @@
 
 #include "foundation/BringToFront.h"
 #include "foundation/DataDirectory.h"
+#include "foundation/PlainToolTip.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -160,7 +161,6 @@ void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
 
 void TrayIcon::refresh()
 {
-    // "Quillor" first keeps the tooltip plain text whatever the name holds.
     QString tip = QStringLiteral("Quillor");
     if (currentSession == 1) {
         if (!animation->isActive()) {
@@ -188,5 +188,5 @@ void TrayIcon::refresh()
             tip += QLatin1Char('\n') + tr("Not signed in");
         }
     }
-    tray->setToolTip(tip);
+    tray->setToolTip(PlainToolTip::forTray(tip));
 }

@@ -1,5 +1,6 @@
 #include "richtext/MessageView.h"
 
+#include "foundation/PlainToolTip.h"
 #include "richtext/MessageViewPrivate.h"
 
 #include <QApplication>
@@ -165,8 +166,9 @@ bool MessageView::event(QEvent *event)
         if (const VisualLine *row = lineAt(help->pos().y()))
             text = row->line->tooltip;
     }
+    // Links come from others.
     if (!text.isEmpty())
-        QToolTip::showText(help->globalPos(), text, this);
+        QToolTip::showText(help->globalPos(), PlainToolTip::forWidget(text, false), this);
     else
         QToolTip::showText(help->globalPos(), QString());
     return true;

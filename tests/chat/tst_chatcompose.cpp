@@ -12,6 +12,7 @@
 #include "FileSizeLimit.h"
 #include "TestSettings.h"
 #include "richtext/MessageView.h"
+#include "support/ShownToolTip.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,10 +24,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
-#include <QTextImageFormat>
 
 namespace {
 const QString ben = QStringLiteral("1001");
@@ -61,28 +58,6 @@ QStringList rows(QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
-}
-
-// What a tool tip shows, read the way Qt reads it (rich text when it looks like markup),
-// and whether that would load a picture.
-struct ShownToolTip
-{
-    QString text;
-    bool hasPicture = false;
-};
-ShownToolTip shownToolTip(const QString &tip)
-{
-    QTextDocument document;
-    if (Qt::mightBeRichText(tip))
-        document.setHtml(tip);
-    else
-        document.setPlainText(tip);
-    ShownToolTip shown{document.toPlainText(), false};
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            shown.hasPicture = shown.hasPicture || it.fragment().charFormat().isImageFormat();
-    }
-    return shown;
 }
 
 // Title, text, icon and buttons of a message box.
@@ -482,6 +457,8 @@ private Q_SLOTS:
         QTest::newRow("picture tag") << QStringLiteral("<img src=\"%1\"> Start the bot");
         QTest::newRow("markup") << QStringLiteral("<b>Start</b> <a href=\"https://x.io\">now</a>");
         QTest::newRow("ampersand") << QStringLiteral("Q&A, &amp; more");
+        for (const QString &text : ShownToolTip::hostileTexts())
+            QTest::addRow("%s", qPrintable(text)) << text;
     }
     // A bot's description is shown as written: no markup, no picture read from disk.
     void commandToolTipPlain()
@@ -499,7 +476,7 @@ private Q_SLOTS:
         probe.input()->setPlainText(QStringLiteral("/start"));
         QListWidgetItem *item = probe.commandList()->item(0);
         QCOMPARE(item->text(), QStringLiteral("/start  \u2014  ") + description);
-        const ShownToolTip shown = shownToolTip(item->toolTip());
+        const ShownToolTip shown = ShownToolTip::of(item->toolTip());
         QCOMPARE(shown.text, description);
         QVERIFY(!shown.hasPicture);
     }

@@ -5,10 +5,14 @@
 #include "TestSettings.h"
 #include "contacts/Banner.h"
 #include "foundation/Settings.h"
+#include "support/ShownToolTip.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMovie>
 #include <QTimer>
 
@@ -270,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(rotation->isActive());
         QCOMPARE(rotation->interval(), 15000);
         QCOMPARE(banner.current(), -1);
-        QCOMPARE(banner.toolTip(), QStringLiteral("quillor.app"));
+        QCOMPARE(ShownToolTip::of(banner.toolTip()).text, QStringLiteral("quillor.app"));
 
         struct Step
         {
@@ -279,16 +283,40 @@ private Q_SLOTS:
             QString tip;
         };
         const QList<Step> steps{
-            {0, 7000, QStringLiteral("<qt>Alpha</qt>")},     {-1, 15000, QStringLiteral("quillor.app")},
-            {2, 9000, QStringLiteral("shop.example.net")},   {-1, 15000, QStringLiteral("quillor.app")},
-            {0, 7000, QStringLiteral("<qt>Alpha</qt>")},     {-1, 15000, QStringLiteral("quillor.app")},
+            {0, 7000, QStringLiteral("Alpha")},            {-1, 15000, QStringLiteral("quillor.app")},
+            {2, 9000, QStringLiteral("shop.example.net")}, {-1, 15000, QStringLiteral("quillor.app")},
+            {0, 7000, QStringLiteral("Alpha")},            {-1, 15000, QStringLiteral("quillor.app")},
         };
         for (const Step &step : steps) {
             banner.next();
             QCOMPARE(banner.current(), step.current);
             QVERIFY(rotation->isActive());
             QCOMPARE(rotation->interval(), step.interval);
-            QCOMPARE(banner.toolTip(), step.tip);
+            QCOMPARE(ShownToolTip::of(banner.toolTip()).text, step.tip);
+        }
+    }
+
+    // Titles from the feed are tool tips shown as written, markup and all.
+    void hostileTitles()
+    {
+        const QStringList titles = ShownToolTip::hostileTexts();
+        QJsonArray ads;
+        for (int i = 0; i < titles.size(); ++i) {
+            const QString image = QStringLiteral("https://cdn.example.com/%1.png").arg(i);
+            cachePicture(image, png(QSize(4, 2), Qt::red));
+            ads.append(QJsonObject{{QStringLiteral("image"), image}, {QStringLiteral("title"), titles.at(i)}});
+        }
+        writeCache(QStringLiteral("banner.json"),
+                   QJsonDocument(QJsonObject{{QStringLiteral("ads"), ads}}).toJson(QJsonDocument::Compact));
+        Banner banner;
+        for (int i = 0; i < titles.size(); ++i) {
+            banner.next();
+            QCOMPARE(banner.current(), i);
+            const ShownToolTip shown = ShownToolTip::of(banner.toolTip());
+            QCOMPARE(shown.text, titles.at(i));
+            QVERIFY(!shown.hasPicture);
+            banner.next();
+            QCOMPARE(banner.current(), -1);
         }
     }
 
@@ -314,7 +342,7 @@ private Q_SLOTS:
         banner.next();
         QCOMPARE(banner.current(), -1);
         QVERIFY(!timer(banner, "rotation")->isActive());
-        QCOMPARE(banner.toolTip(), QStringLiteral("quillor.app"));
+        QCOMPARE(ShownToolTip::of(banner.toolTip()).text, QStringLiteral("quillor.app"));
     }
 
     void loadingWhileIdleStartsRotation()

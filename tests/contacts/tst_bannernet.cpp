@@ -7,6 +7,7 @@
 #include "TestSettings.h"
 #include "TestSkin.h"
 #include "contacts/Banner.h"
+#include "support/ShownToolTip.h"
 #include "foundation/Settings.h"
 
 #include <QDir>
@@ -185,7 +186,7 @@ private Q_SLOTS:
         banner.next();
         QCOMPARE(banner.current(), 0);
         QCOMPARE(timer(banner, "rotation")->interval(), 7000);
-        QCOMPARE(banner.toolTip(), QStringLiteral("<qt>Spring sale</qt>"));
+        QCOMPARE(ShownToolTip::of(banner.toolTip()).text, QStringLiteral("Spring sale"));
 
         // A second banner starts from the cache without asking the network.
         server->requests.clear();
@@ -541,7 +542,7 @@ private Q_SLOTS:
         Banner banner;
         banner.show();
         QVERIFY(banner.findChild<QNetworkAccessManager *>() == nullptr);
-        QCOMPARE(banner.toolTip(), QStringLiteral("quillor.app"));
+        QCOMPARE(ShownToolTip::of(banner.toolTip()).text, QStringLiteral("quillor.app"));
     }
 
     void showAndRefresh()
@@ -593,8 +594,9 @@ private Q_SLOTS:
         QTRY_VERIFY(banner.slideLoaded(0));
         banner.next();
         QCOMPARE(banner.current(), 0);
-        QCOMPARE(banner.toolTip(),
-                 QStringLiteral("<qt>&lt;img src=x onerror=alert(1)&gt; &amp; &lt;b&gt;more&lt;/b&gt;</qt>"));
+        const ShownToolTip shown = ShownToolTip::of(banner.toolTip());
+        QCOMPARE(shown.text, QStringLiteral("<img src=x onerror=alert(1)> & <b>more</b>"));
+        QVERIFY(!shown.hasPicture);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "contacts/Banner.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
+#include "support/ShownToolTip.h"
 
 #include <QDesktopServices>
 #include <QMovie>
@@ -74,7 +75,7 @@ private Q_SLOTS:
         Banner banner;
         QVERIFY(banner.testAttribute(Qt::WA_OpaquePaintEvent));
         QCOMPARE(banner.cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(banner.toolTip(), QStringLiteral("quillor.app"));
+        QCOMPARE(ShownToolTip::of(banner.toolTip()).text, QStringLiteral("quillor.app"));
         QVERIFY(!banner.isDark());
     }
 

@@ -5,6 +5,7 @@
 #include "foundation/DataDirectory.h"
 #include "foundation/Settings.h"
 #include "support/DevicePixels.h"
+#include "support/ShownToolTip.h"
 #include "support/FakeClock.h"
 #include "support/TestSettings.h"
 #include "support/TestSkin.h"
@@ -664,6 +665,34 @@ private Q_SLOTS:
         QVERIFY(emptyProbe.handCursor());
         sendMouse(&empty, QEvent::MouseMove, Qt::NoButton, QPoint(5, 390));
         QVERIFY(!emptyProbe.handCursor());
+    }
+
+    // Names as others write them: the tool tip of a cut row shows them as written.
+    void hostileNameToolTips_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &text : ShownToolTip::hostileTexts())
+            QTest::addRow("%s", qPrintable(text)) << text + QStringLiteral(" with a tail the list has to cut");
+    }
+
+    void hostileNameToolTips()
+    {
+        QFETCH(QString, name);
+        ContactList list;
+        ContactListProbe probe(list);
+        list.resize(200, 300);
+        list.newUser("1", name, 0, 998);
+        list.changeStateUser("1", 0, QString());
+        probe.paint();
+        QCOMPARE(probe.rowTexts(), (QStringList{"No unread messages", "Online (1)", name}));
+        const QPoint at = probe.rowCentre(2);
+        QHelpEvent help(QEvent::ToolTip, at, list.mapToGlobal(at));
+        QCoreApplication::sendEvent(&list, &help);
+        QVERIFY(QToolTip::isVisible());
+        const ShownToolTip shown = ShownToolTip::of(QToolTip::text());
+        QToolTip::hideText();
+        QCOMPARE(shown.text, name);
+        QVERIFY(!shown.hasPicture);
     }
 
     // A row cut short shows its whole text, as plain text, in a tool tip.

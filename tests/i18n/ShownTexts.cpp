@@ -1,5 +1,7 @@
 #include "ShownTexts.h"
 
+#include "support/ShownToolTip.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -160,7 +162,8 @@ QList<Text> texts(QWidget *root, const QList<QMenu *> &menus)
         for (QWidget *w : shownIn(window)) {
             if (isQtOwn(w))
                 continue;
-            add(w, w->toolTip());
+            // A tool tip as it reads: rich text without its markup.
+            add(w, ShownToolTip::of(w->toolTip()).text);
             if (auto *label = qobject_cast<QLabel *>(w))
                 add(w, label->text());
             else if (auto *button = qobject_cast<QAbstractButton *>(w))

@@ -62,7 +62,8 @@ private Q_SLOTS:
         QCOMPARE(icon.systemTrayIcon()->contextMenu(), icon.contextMenu());
     }
 
-    // (session, status, unread) -> icon and tooltip. Icons: down, up, grey, chat.
+    // (session, status, unread) -> icon and tooltip. Icons: down, up, grey, chat. The
+    // tray's text holds no markup character: '&' is U+FF06.
     void states_data()
     {
         QTest::addColumn<int>("session");
@@ -73,15 +74,15 @@ private Q_SLOTS:
         QTest::newRow("signed out") << 0 << 0 << 0u << "down" << "Quillor\nNot signed in";
         QTest::newRow("signed out, unread kept quiet") << 0 << 0 << 4u << "down" << "Quillor\nNot signed in";
         QTest::newRow("unknown session") << 2 << 0 << 0u << "down" << "Quillor\nNot signed in";
-        QTest::newRow("online") << 3 << 0 << 0u << "up" << "Quillor\nRobin & Co (Online)";
-        QTest::newRow("away") << 3 << 1 << 0u << "grey" << "Quillor\nRobin & Co (Away)";
-        QTest::newRow("status 2 is online") << 3 << 2 << 0u << "up" << "Quillor\nRobin & Co (Online)";
-        QTest::newRow("appear offline") << 3 << 3 << 0u << "grey" << "Quillor\nRobin & Co (Appear Offline)";
-        QTest::newRow("unknown status") << 3 << 7 << 0u << "up" << "Quillor\nRobin & Co (Online)";
-        QTest::newRow("one unread") << 3 << 0 << 1u << "chat" << "Quillor\nRobin & Co (Online)\n1 unread message";
-        QTest::newRow("two unread, away") << 3 << 1 << 2u << "chat" << "Quillor\nRobin & Co (Away)\n2 unread messages";
+        QTest::newRow("online") << 3 << 0 << 0u << "up" << "Quillor\nRobin \uFF06 Co (Online)";
+        QTest::newRow("away") << 3 << 1 << 0u << "grey" << "Quillor\nRobin \uFF06 Co (Away)";
+        QTest::newRow("status 2 is online") << 3 << 2 << 0u << "up" << "Quillor\nRobin \uFF06 Co (Online)";
+        QTest::newRow("appear offline") << 3 << 3 << 0u << "grey" << "Quillor\nRobin \uFF06 Co (Appear Offline)";
+        QTest::newRow("unknown status") << 3 << 7 << 0u << "up" << "Quillor\nRobin \uFF06 Co (Online)";
+        QTest::newRow("one unread") << 3 << 0 << 1u << "chat" << "Quillor\nRobin \uFF06 Co (Online)\n1 unread message";
+        QTest::newRow("two unread, away") << 3 << 1 << 2u << "chat" << "Quillor\nRobin \uFF06 Co (Away)\n2 unread messages";
         QTest::newRow("many unread") << 3 << 3 << 4000000000u << "chat"
-                                     << "Quillor\nRobin & Co (Appear Offline)\n4000000000 unread messages";
+                                     << "Quillor\nRobin \uFF06 Co (Appear Offline)\n4000000000 unread messages";
     }
 
     void states()

@@ -3,6 +3,7 @@
 #include "MessageViewProbe.h"
 #include "foundation/DataDirectory.h"
 #include "richtext/MessageView.h"
+#include "support/ShownToolTip.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -599,19 +600,26 @@ private Q_SLOTS:
 
     void tooltip_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("unit");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("link over the line's tooltip") << 1 << 6 << QStringLiteral("www.example.org/page");
-        QTest::newRow("line's tooltip") << 1 << 1 << QStringLiteral("12:34");
-        QTest::newRow("line without tooltip") << 0 << 1 << QString();
-        QTest::newRow("below the rows") << -1 << 0 << QString();
+        const QString visit = QStringLiteral("visit www.example.org/page.");
+        QTest::newRow("link over the line's tooltip") << visit << 1 << 6 << QStringLiteral("www.example.org/page");
+        QTest::newRow("line's tooltip") << visit << 1 << 1 << QStringLiteral("12:34");
+        QTest::newRow("line without tooltip") << visit << 0 << 1 << QString();
+        QTest::newRow("below the rows") << visit << -1 << 0 << QString();
+        // Links written by others are shown as written: no markup, no picture.
+        for (const QString &link : {QStringLiteral("https://x.io/<b>x</b>"), QStringLiteral("https://x.io/?a=1&amp;b=2"),
+                                    QStringLiteral("https://x.io/&lt;i&gt;x"), QStringLiteral("https://x.io/<img>")})
+            QTest::addRow("%s", qPrintable(link)) << QStringLiteral("visit ") + link << 1 << 8 << link;
     }
 
     // Resting on a link shows the link, elsewhere the line's tooltip (the
     // message time); nothing is shown without either.
     void tooltip()
     {
+        QFETCH(QString, text);
         QFETCH(int, row);
         QFETCH(int, unit);
         QFETCH(QString, shown);
@@ -621,7 +629,7 @@ private Q_SLOTS:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         view->insertText(QStringLiteral("Alice says:"), 0, false, QString());
-        view->insertText(QStringLiteral("visit www.example.org/page."), 1, true, QStringLiteral("12:34"));
+        view->insertText(text, 1, true, QStringLiteral("12:34"));
         QPoint at(300, 250);
         if (row >= 0) {
             const QList<int> xs = MessageViewProbe::xs(*view, row);
@@ -633,7 +641,9 @@ private Q_SLOTS:
             QTRY_VERIFY(!QToolTip::isVisible());
         } else {
             QVERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), shown);
+            const ShownToolTip tip = ShownToolTip::of(QToolTip::text());
+            QCOMPARE(tip.text, shown);
+            QVERIFY(!tip.hasPicture);
         }
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
