@@ -1,6 +1,7 @@
 #include "foundation/DataDirectory.h"
 #include "foundation/UserPaths.h"
 #include "mainwindow/MainWindow.h"
+#include "telegram/TdLibrary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("quillor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillor"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.16"));
+    TdLibrary::loadAtStartWhenAsked();
 
     const QDir fonts(dataPath(QStringLiteral("fonts")));
     const QStringList files =

@@ -31,13 +31,9 @@ function(quillor_npm_fetch package version dir expected)
 endfunction()
 
 quillor_npm_fetch(${QUILLOR_TDLIB_NPM_PACKAGE} ${QUILLOR_TDLIB_NPM_VERSION} ${TDLIB_DIR} ${TDJSON_LIBRARY})
-# The library names itself by its full version; the loader looks for that name.
+# The library names itself by its full version; the program opens it by that name
+# (telegram/TdLibrary.cpp), nothing links it.
 file(CREATE_LINK libtdjson.so ${TDLIB_DIR}/package/${QUILLOR_TDLIB_SONAME} SYMBOLIC)
-
-add_library(tdjson SHARED IMPORTED GLOBAL)
-set_target_properties(tdjson PROPERTIES
-    IMPORTED_LOCATION ${TDJSON_LIBRARY}
-    IMPORTED_SONAME ${QUILLOR_TDLIB_SONAME})
 
 # TDLib's schema as generated TypeScript types (of TDLib 1.8.65, the newest published),
 # read by the tests that hold the fake Telegram and the code to TDLib's classes and fields.

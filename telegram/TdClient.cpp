@@ -1,6 +1,6 @@
 #include "TdClient.h"
 
-#include "telegram/TdJson.h"
+#include "telegram/TdLibrary.h"
 #include "telegram/TdReceiver.h"
 
 #include <QCoreApplication>
@@ -48,7 +48,7 @@ TdClient::TdClient(QObject *parent)
     // The log level first, so TDLib logs at level 1 from the client's start.
     execute(QJsonObject{{QStringLiteral("@type"), QStringLiteral("setLogVerbosityLevel")},
                         {QStringLiteral("new_verbosity_level"), 1}});
-    clientId = td_create_client_id();
+    clientId = TdLibrary::functions().createClientId();
     receiver = new TdReceiver(this);
     connect(receiver, &TdReceiver::received, this, &TdClient::dispatch, Qt::QueuedConnection);
     receiver->start();
@@ -72,11 +72,11 @@ void TdClient::shutDown()
     receiver->wait();
     if (!closed) {
         const char *request = logOutOnDestroy ? R"({"@type":"logOut"})" : R"({"@type":"close"})";
-        td_send(clientId, request);
+        TdLibrary::functions().send(clientId, request);
         QElapsedTimer clock;
         clock.start();
         while (!closed && clock.elapsed() <= 4999) {
-            const char *text = td_receive(0.5);
+            const char *text = TdLibrary::functions().receive(0.5);
             if (!text)
                 continue;
             const QJsonObject object = parseObject(text);
@@ -93,12 +93,14 @@ void TdClient::send(QJsonObject request, Callback callback)
     request.insert(QStringLiteral("@extra"), extra);
     if (callback && !abandoned)
         callbacks.insert(extra, std::move(callback));
-    td_send(clientId, QJsonDocument(request).toJson(QJsonDocument::Compact).constData());
+    TdLibrary::functions().send(clientId, QJsonDocument(request).toJson(QJsonDocument::Compact).constData());
 }
 
 QJsonObject TdClient::execute(const QJsonObject &request)
 {
-    const char *answer = td_execute(QJsonDocument(request).toJson(QJsonDocument::Compact).constData());
+    if (!TdLibrary::load())
+        return QJsonObject();
+    const char *answer = TdLibrary::functions().execute(QJsonDocument(request).toJson(QJsonDocument::Compact).constData());
     return answer ? parseObject(answer) : QJsonObject();
 }
 

@@ -23,6 +23,7 @@ class TdClient : public QObject
 public:
     using Callback = std::function<void(const QJsonObject &)>;
 
+    // TDLib must be loadable (TdLibrary::load), as the connection makes sure.
     explicit TdClient(QObject *parent = nullptr);
     // Stops receiving and, unless the client already closed, sends "logOut" or "close"
     // and waits at most about five seconds for the closed state. Pending callbacks are
@@ -32,7 +33,8 @@ public:
     // Sends one request. The callback, when given, runs once on the GUI thread with the
     // answer (possibly an error object), unless the client is abandoned or destroyed first.
     void send(QJsonObject request, Callback callback = {});
-    // Synchronous request that needs no client; an empty object when TDLib gives nothing.
+    // Synchronous request that needs no client; an empty object when TDLib gives nothing
+    // or cannot be loaded.
     static QJsonObject execute(const QJsonObject &request);
 
     // Gives the client up: every pending callback is dropped uncalled and no further

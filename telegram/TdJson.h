@@ -1,7 +1,7 @@
 #pragma once
 
-// TDLib's JSON client interface. The functions live in libtdjson.so (or, in tests,
-// in the scripted fake that provides the same four symbols).
+// TDLib's JSON client interface as libtdjson.so exports it. The program takes these
+// functions at run time (TdLibrary); the scripted fake Telegram defines them.
 extern "C" {
 int td_create_client_id();
 void td_send(int client_id, const char *request);

@@ -1,6 +1,6 @@
 #include "TdReceiver.h"
 
-#include "telegram/TdJson.h"
+#include "telegram/TdLibrary.h"
 
 TdReceiver::TdReceiver(QObject *parent)
     : QThread(parent)
@@ -10,7 +10,7 @@ TdReceiver::TdReceiver(QObject *parent)
 void TdReceiver::run()
 {
     while (running.load()) {
-        const char *text = td_receive(1.0);
+        const char *text = TdLibrary::functions().receive(1.0);
         // TDLib's buffer is only valid until the next call: copy it now.
         if (text)
             Q_EMIT received(QByteArray(text));

@@ -4,6 +4,7 @@
 #include "foundation/UserPaths.h"
 #include "telegram/Prompter.h"
 #include "telegram/QrCode.h"
+#include "telegram/TdLibrary.h"
 #include "telegram/TelegramConfig.h"
 #include "telegram/TelegramConnectionPrivate.h"
 
@@ -67,6 +68,13 @@ void TelegramConnection::start(bool qr)
             return;
         }
         sessionDirectory += QLatin1Char('/') + digits;
+    }
+
+    // TDLib is opened with the first client; without it there is no sign-in.
+    QString libraryError;
+    if (!TdLibrary::load(&libraryError)) {
+        failLogin(tr("Could not start the Telegram library:\n%1").arg(libraryError));
+        return;
     }
 
     signedIn = false;

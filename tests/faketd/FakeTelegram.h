@@ -18,7 +18,7 @@
 #include <string>
 
 // A small in-memory Telegram behind TDLib's four JSON functions, for tests and for
-// running the program without a network (the preloadable libfaketdjson.so).
+// running the program without a network (libfaketdjson.so, named by QUILLOR_TDJSON).
 //
 // It answers like TDLib: every object carries "@client_id", an answer copies the
 // request's "@extra", errors are {"@type":"error","code":…,"message":…}. Each request

@@ -2,7 +2,7 @@
 
 #include "TestJson.h"
 #include "telegram/CodeBlocks.h"
-#include "telegram/TdJson.h"
+#include "telegram/TdLibrary.h"
 
 #include <QJsonArray>
 
@@ -14,7 +14,7 @@ QJsonObject parseMarkdown(const QString &text)
     const QJsonObject request{{QStringLiteral("@type"), QStringLiteral("parseMarkdown")},
                               {QStringLiteral("text"), QJsonObject{{QStringLiteral("@type"), QStringLiteral("formattedText")},
                                                                    {QStringLiteral("text"), text}}}};
-    const char *answer = td_execute(TestJson::compact(request).constData());
+    const char *answer = TdLibrary::functions().execute(TestJson::compact(request).constData());
     return answer ? TestJson::parse(answer) : QJsonObject();
 }
 
@@ -51,7 +51,9 @@ class TestCodeBlocksRealTd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        td_execute(R"({"@type":"setLogVerbosityLevel","new_verbosity_level":0})");
+        QString error;
+        QVERIFY2(TdLibrary::load(&error), qPrintable(error));
+        TdLibrary::functions().execute(R"({"@type":"setLogVerbosityLevel","new_verbosity_level":0})");
     }
 
     void againstTdlibMarkdown_data()

@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 
 #include "TestJson.h"
-#include "telegram/TdJson.h"
+#include "telegram/TdLibrary.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -18,7 +18,7 @@ namespace {
 // know is ignored, and a request that parses but cannot run synchronously says so.
 QJsonObject execute(const QJsonObject &request)
 {
-    const char *answer = td_execute(TestJson::compact(request).constData());
+    const char *answer = TdLibrary::functions().execute(TestJson::compact(request).constData());
     return answer ? TestJson::parse(answer) : QJsonObject();
 }
 
@@ -121,7 +121,9 @@ class TestRequestsRealTd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        td_execute(R"({"@type":"setLogVerbosityLevel","new_verbosity_level":0})");
+        QString error;
+        QVERIFY2(TdLibrary::load(&error), qPrintable(error));
+        TdLibrary::functions().execute(R"({"@type":"setLogVerbosityLevel","new_verbosity_level":0})");
         const QString file = TestEnvironment::home() + QStringLiteral("/request-shapes.json");
         QProcess shapesRun;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

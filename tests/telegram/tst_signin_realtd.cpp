@@ -10,15 +10,25 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+bool tdjsonMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/libtdjson");
+}
+}
 
 // The connection on the real TDLib, offline, with a temporary data folder and a dummy
-// credentials file: TDLib accepts the parameters and asks for the phone number.
+// credentials file: TDLib accepts the parameters and asks for the phone number. The
+// library is opened by the first sign-in, and a sign-in without it fails with a box.
 class TestSignInRealTd : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void reachesWaitPhoneNumberOffline()
+    void initTestCase()
     {
         QVERIFY(UserPaths::dataDirectory().startsWith(TestEnvironment::home()));
         QVERIFY(QDir().mkpath(UserPaths::configDirectory()));
@@ -30,14 +40,49 @@ private Q_SLOTS:
         Settings::writeEntry(QStringLiteral("Login"), QStringLiteral("+1 555 0100"));
         // Closing, not logging out, when the connection goes.
         Settings::setRememberSession(true);
+    }
 
+    void libraryThatCannotBeLoadedFailsTheSignIn()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString missing = folder.filePath(QStringLiteral("libtdjson.so.1.8.67"));
+        qputenv("QUILLOR_TDJSON", QFile::encodeName(missing));
         ScriptedPrompter prompter;
         Prompter::install(&prompter);
         {
             TelegramConnection connection;
             TelegramConnectionProbe probe(&connection);
+            QSignalSpy connected(&connection, &TelegramConnection::connected);
+            connection.start(false);
+            QVERIFY(!probe.client());
+            QCOMPARE(connected.size(), 1);
+            QCOMPARE(connected.at(0).at(0).toBool(), false);
+            QCOMPARE(prompter.boxes.size(), 1);
+            QCOMPARE(prompter.boxes.at(0).kind, QStringLiteral("warning"));
+            QCOMPARE(prompter.boxes.at(0).title, QStringLiteral("Quillor"));
+            QCOMPARE(prompter.boxes.at(0).text,
+                     QStringLiteral("Could not start the Telegram library:\n%1: cannot open shared object file: "
+                                    "No such file or directory")
+                         .arg(missing));
+        }
+        Prompter::install(nullptr);
+        qunsetenv("QUILLOR_TDJSON");
+        QVERIFY(!tdjsonMapped());
+    }
+
+    void reachesWaitPhoneNumberOffline()
+    {
+        ScriptedPrompter prompter;
+        Prompter::install(&prompter);
+        {
+            TelegramConnection connection;
+            TelegramConnectionProbe probe(&connection);
+            // The library comes with the first client of a sign-in, not before.
+            QVERIFY(!tdjsonMapped());
             connection.start(false);
             QVERIFY(probe.client());
+            QVERIFY(tdjsonMapped());
             QStringList states;
             connect(probe.client(), &TdClient::update, this, [&states](const QJsonObject &update) {
                 if (update.value(QLatin1String("@type")) == QLatin1String("updateAuthorizationState"))
