@@ -138,6 +138,8 @@ bool QuillorProcess::endedCleanly() const
 
 QString QuillorProcess::exitText() const
 {
+    if (process.state() != QProcess::NotRunning)
+        return QStringLiteral("running");
     return process.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code %1").arg(process.exitCode())
                                                         : QStringLiteral("crashed");
 }

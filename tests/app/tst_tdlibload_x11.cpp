@@ -154,8 +154,9 @@ private Q_SLOTS:
             }
             return false;
         };
-        const bool fetched = QTest::qWaitFor([&]() { return requested("/feed.json") && requested("/ad.png"); }, 30000);
-        QVERIFY2(fetched, qPrintable(quillor.exitText() + QLatin1Char('\n') + quillor.output()));
+        const bool fetched = QTest::qWaitFor(
+            [&]() { return !quillor.isRunning() || (requested("/feed.json") && requested("/ad.png")); }, 30000);
+        QVERIFY2(fetched && quillor.isRunning(), qPrintable(quillor.exitText() + QLatin1Char('\n') + quillor.output()));
         // The ad follows the classic banner's first 15 seconds.
         int drawn = 0;
         const bool shownAd = QTest::qWaitFor([&]() {
