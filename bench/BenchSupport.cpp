@@ -117,9 +117,9 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-long residentKb()
+long residentKb(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {

@@ -53,8 +53,9 @@ void spinFor(int milliseconds);
 
 // Bytes of heap in use, mapped blocks included.
 std::size_t heapInUse();
-// Kilobytes the process holds in memory now (VmRSS).
-long residentKb();
+// Kilobytes the process (this one when pid is 0) holds in memory now (VmRSS); 0 when
+// it cannot be read.
+long residentKb(qint64 pid = 0);
 // Median time of `runs` renders of widget into image, after one unmeasured render.
 double medianRenderMs(QWidget &widget, QImage &image, int runs = 30,
                       QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -7,21 +7,19 @@
 // median. With --smoke only two runs of each.
 
 #include "BenchSupport.h"
+#include "support/PrivateXServer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 
 #include <xcb/xcb.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sys/prctl.h>
 #include <vector>
 
 namespace {
@@ -33,63 +31,12 @@ struct FreeDeleter
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
-// Xvfb on the first free display, for the life of the object; it keeps its state when
-// the last client goes, so the next run connects at once.
-class XServer
-{
-public:
-    ~XServer()
-    {
-        process.terminate();
-        if (!process.waitForFinished(3000))
-            process.kill();
-        process.waitForFinished(3000);
-    }
-    bool start()
-    {
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                               QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                               QStringLiteral("-noreset")});
-        if (!process.waitForStarted(5000))
-            return false;
-        const QDeadlineTimer deadline(10000);
-        QByteArray out;
-        while (!out.contains('\n') && process.state() == QProcess::Running && !deadline.hasExpired()) {
-            process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-            out += process.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        display = QStringLiteral(":%1").arg(number);
-        return ok;
-    }
-    QString display;
-
-private:
-    QProcess process;
-};
-
 struct Run
 {
     double startMs = 0;
     double residentMb = 0;
     bool tdlibMapped = false;
 };
-
-long residentKbOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
 
 bool mapsTdLib(qint64 pid)
 {
@@ -153,7 +100,7 @@ bool startOnce(const QString &program, const QString &display, bool tdlibAtStart
     if (mapped) {
         // Let the first paint finish before reading the memory.
         QThread::msleep(300);
-        run->residentMb = residentKbOf(pid) / 1024.0;
+        run->residentMb = Bench::residentKb(pid) / 1024.0;
         run->tdlibMapped = mapsTdLib(pid);
     }
     quillor.kill();
@@ -171,7 +118,7 @@ int main(int argc, char *argv[])
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
     const int runs = smoke ? 2 : 15;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/quillor");
-    XServer server;
+    PrivateXServer server;
     if (!server.start()) {
         std::fprintf(stderr, "no X server\n");
         return 1;
@@ -180,13 +127,13 @@ int main(int argc, char *argv[])
     std::vector<double> lazyMs, eagerMs, lazyMb, eagerMb;
     bool lazyMapsTdLib = false, eagerMapsTdLib = true;
     Run warm;
-    if (!startOnce(program, server.display, false, &warm) || !startOnce(program, server.display, true, &warm)) {
+    if (!startOnce(program, server.display(), false, &warm) || !startOnce(program, server.display(), true, &warm)) {
         std::fprintf(stderr, "the program showed no window\n");
         return 1;
     }
     for (int i = 0; i < runs; ++i) {
         Run lazy, eager;
-        if (!startOnce(program, server.display, false, &lazy) || !startOnce(program, server.display, true, &eager)) {
+        if (!startOnce(program, server.display(), false, &lazy) || !startOnce(program, server.display(), true, &eager)) {
             std::fprintf(stderr, "the program showed no window\n");
             return 1;
         }

@@ -56,6 +56,10 @@ private Q_SLOTS:
                                           .arg(x11.minimumSize(window).width())
                                           .arg(x11.minimumSize(window).height()) +
                                       output()));
+        // The fake came as the library QUILLOR_TDJSON names; TDLib was never opened.
+        QVERIFY2(!quillor.mapped(QStringLiteral("libfaketdjson")).isEmpty(), qPrintable(output()));
+        QVERIFY2(quillor.mapped(QStringLiteral("libtdjson")).isEmpty(),
+                 qPrintable(quillor.mapped(QStringLiteral("libtdjson")).join(QLatin1Char('\n'))));
         // The folder with the settings and credentials was narrowed at the start.
         QCOMPARE(modeOf(data), 0700);
         QCOMPARE(modeOf(data + QStringLiteral("/telegram.conf")), 0600);

@@ -18,15 +18,15 @@ PrivateXServer::~PrivateXServer()
 bool PrivateXServer::start(const QSize &size)
 {
     // The server picks a free display itself and names it once it accepts clients: a
-    // display chosen here could be taken by a test starting beside this one.
+    // display chosen here could be taken by a test starting beside this one. It keeps
+    // running as it is when its last client goes, so the next one connects at once.
     process.setStandardErrorFile(QProcess::nullDevice());
     // A test that dies without its destructors takes its server with it.
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
-            QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
+            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset") });
     if (!process.waitForStarted(5000))
         return false;
     const QDeadlineTimer deadline(10000);
