@@ -57,6 +57,21 @@ QString hashName(const QString &certificate)
     return QString::fromLatin1(openssl.readAllStandardOutput().trimmed()) + QStringLiteral(".0");
 }
 
+// The options of unshare for a mount namespace whose mounts reach no other namespace.
+// A user who is not root gets a user namespace too (whose mounts never reach out). In a
+// chroot, whose root is no mount point, the propagation cannot be changed from inside:
+// mounts there follow the chroot's own, which tools/clean-debian-check keeps private.
+QStringList ownMountNamespace()
+{
+    if (::geteuid() != 0)
+        return {QStringLiteral("--mount"), QStringLiteral("--map-root-user")};
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
+    if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        return {QStringLiteral("--mount")};
+    return {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("unchanged")};
+}
+
 }
 
 class TestTdLibLoad : public QObject
@@ -132,12 +147,8 @@ private Q_SLOTS:
         quillor.environment.insert(QStringLiteral("QUILLOR_TDLIB_AT_START"), QStringLiteral("1"));
         quillor.environment.insert(QStringLiteral("QUILLOR_CERTIFICATES"), trusted);
         quillor.environment.insert(QStringLiteral("QUILLOR_PROGRAM"), QuillorProcess::program());
-        // A user namespace where root may not make a mount namespace by itself.
-        QStringList unshare{QStringLiteral("--mount")};
-        if (::geteuid() != 0)
-            unshare.append(QStringLiteral("--map-root-user"));
         QVERIFY(quillor.start(QStringLiteral("unshare"),
-                              unshare + QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              ownMountNamespace() + QStringList{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
                                                     QStringLiteral("mount --bind \"$QUILLOR_CERTIFICATES\" /etc/ssl/certs "
                                                                    "&& exec \"$QUILLOR_PROGRAM\"")}));
 
