@@ -1,5 +1,6 @@
 #include "chat/ChatWindow.h"
 
+#include "foundation/ModalRun.h"
 #include "foundation/MonotonicClock.h"
 #include "foundation/PlainMessageBox.h"
 #include "foundation/PlainToolTip.h"
@@ -17,7 +18,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -36,20 +36,6 @@ constexpr qint64 nudgeGapMs = 9999;
 constexpr int shakeDx[] = {-7, 7, -6, 6, -5, 5, -4, 4, -3, 3, -2, 2, 0};
 constexpr int shakeDy[] = {2, -2, 1, -1, 2, -2, 1, -1, 0, 0, 1, -1, 0};
 constexpr int shakeSteps = int(std::size(shakeDx));
-
-// Dialogs of the window live on the heap: when the session ends while one is open,
-// the window (and the dialog with it) is deleted under it.
-
-// Runs a dialog of the window modally; false when the window or the dialog went away
-// meanwhile, and then neither may be touched. Otherwise the caller reads the dialog
-// and deletes it.
-bool runDialog(QWidget *window, QDialog *dialog)
-{
-    const QPointer<QWidget> windowAlive(window);
-    const QPointer<QDialog> dialogAlive(dialog);
-    dialog->exec();
-    return windowAlive && dialogAlive;
-}
 
 // A text from outside in a button or check box label: '&' is not a mnemonic.
 QString literalLabel(QString text)
@@ -267,7 +253,9 @@ void ChatWindow::setDeleteOptions(qint64 messageId, bool forSelf, bool forEveryo
                                                  : tr("It will only be deleted for you."));
     }
 
-    if (!runDialog(this, question))
+    // The dialogs of the window live on the heap: they are dismissed, or go with the
+    // window, when the session ends while one is open.
+    if (!ModalRun::exec(question, this))
         return;
     const bool confirmed = question->clickedButton() == deleteButton;
     const bool revoke = everyone ? everyone->isChecked() : forEveryone;
@@ -290,7 +278,7 @@ void ChatWindow::saveConversation()
     auto *chooser = new QFileDialog(this, tr("Save Conversation"), suggested, tr("Text files (*.txt)"));
     chooser->setAcceptMode(QFileDialog::AcceptSave);
     chooser->setFileMode(QFileDialog::AnyFile);
-    if (!runDialog(this, chooser))
+    if (!ModalRun::exec(chooser, this))
         return;
     const bool accepted = chooser->result() == QDialog::Accepted;
     const QString path = accepted ? chooser->selectedFiles().value(0) : QString();

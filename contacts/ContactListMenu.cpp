@@ -1,11 +1,11 @@
 #include "contacts/ContactList.h"
 
 #include "chat/ChatWindow.h"
+#include "foundation/ModalRun.h"
 #include "foundation/PlainMessageBox.h"
 
 #include <QInputDialog>
 #include <QMenu>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -141,14 +141,16 @@ void ContactList::chooseContact()
         mails.append(user->mail);
     }
 
-    const QPointer<QInputDialog> dialog = new QInputDialog(window());
+    auto *dialog = new QInputDialog(window());
     dialog->setWindowTitle(tr("Send an Instant Message"));
     dialog->setLabelText(tr("Choose the contact:"));
     dialog->setComboBoxItems(items);
     dialog->setComboBoxEditable(false);
     dialog->setTextValue(items.first());
-    const bool chosen = dialog->exec() == QDialog::Accepted && dialog;
-    const QString choice = chosen ? dialog->textValue() : QString();
+    if (!ModalRun::exec(dialog, this))
+        return;
+    const bool chosen = dialog->result() == QDialog::Accepted;
+    const QString choice = dialog->textValue();
     delete dialog;
     if (!chosen)
         return;

@@ -1,17 +1,16 @@
 #include "PlainMessageBox.h"
 
-#include <QPointer>
+#include "ModalRun.h"
 
 QMessageBox::StandardButton runPlainMessageBox(QWidget *parent, QMessageBox::Icon icon,
     const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton)
 {
-    const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+    auto *box = new QMessageBox(icon, title, text, buttons, parent);
     box->setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
-    box->exec();
-    if (!box)
+    if (!ModalRun::exec(box))
         return QMessageBox::NoButton;
     const QMessageBox::StandardButton chosen = box->standardButton(box->clickedButton());
     delete box;

@@ -2,6 +2,7 @@
 
 #include "contacts/ContactList.h"
 #include "contacts/Notification.h"
+#include "foundation/ModalRun.h"
 #include "foundation/PlainMessageBox.h"
 #include "foundation/Settings.h"
 #include "foundation/ShadedFrame.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -265,8 +265,7 @@ void MainView::paintEvent(QPaintEvent *)
 
 void MainView::addContactDialog()
 {
-    QPointer<MainView> self(this);
-    QPointer<QDialog> dialog = new QDialog(window());
+    auto *dialog = new QDialog(window());
     dialog->setObjectName(QStringLiteral("addContactDialog"));
     dialog->setWindowTitle(tr("Add a Contact"));
     auto *label = new QLabel(
@@ -303,19 +302,19 @@ void MainView::addContactDialog()
     layout->addWidget(buttons);
     dialog->resize(340, dialog->sizeHint().height());
 
-    const int result = dialog->exec();
-    if (dialog && self && result == QDialog::Accepted && self->connection)
-        self->connection->importContact(phone->text().trimmed(), first->text().trimmed(), last->text().trimmed());
+    if (!ModalRun::exec(dialog, this))
+        return;
+    if (dialog->result() == QDialog::Accepted)
+        connection->importContact(phone->text().trimmed(), first->text().trimmed(), last->text().trimmed());
     delete dialog;
 }
 
 void MainView::personalSettingsDialog()
 {
-    QPointer<MainView> self(this);
     const QString oldFirst = connection->myFirstName();
     const QString oldLast = connection->myLastName();
 
-    QPointer<QDialog> dialog = new QDialog(window());
+    auto *dialog = new QDialog(window());
     dialog->setObjectName(QStringLiteral("changeNameDialog"));
     dialog->setWindowTitle(tr("Change My Name"));
     auto *label = new QLabel(tr("This is the name your Telegram contacts see."), dialog);
@@ -342,12 +341,13 @@ void MainView::personalSettingsDialog()
     layout->addWidget(buttons);
     dialog->resize(320, dialog->sizeHint().height());
 
-    const int result = dialog->exec();
-    if (dialog && self && result == QDialog::Accepted && self->connection) {
+    if (!ModalRun::exec(dialog, this))
+        return;
+    if (dialog->result() == QDialog::Accepted) {
         const QString newFirst = first->text().trimmed();
         const QString newLast = last->text().trimmed();
-        if (newFirst != self->connection->myFirstName() || newLast != self->connection->myLastName())
-            self->connection->setName(newFirst, newLast);
+        if (newFirst != connection->myFirstName() || newLast != connection->myLastName())
+            connection->setName(newFirst, newLast);
     }
     delete dialog;
 }

@@ -6,6 +6,7 @@
 #include "foundation/BringToFront.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/Language.h"
+#include "foundation/ModalRun.h"
 #include "foundation/Settings.h"
 #include "foundation/StatusIcon.h"
 #include "foundation/UserPaths.h"
@@ -635,15 +636,14 @@ bool MainWindow::unlockArchived()
         return PasswordDialog::verify(this, title);
     if (ArchiveLock::askedBefore())
         return true;
-    QPointer<QMessageBox> box = new QMessageBox(
+    auto *box = new QMessageBox(
         QMessageBox::Question, title,
         tr("Do you want to protect the archived chats with a password? It will be asked every time you want to show them."),
         QMessageBox::NoButton, this);
     QPushButton *setPassword = box->addButton(tr("&Set a Password..."), QMessageBox::AcceptRole);
     box->addButton(tr("&Not Now"), QMessageBox::RejectRole);
     box->setCheckBox(new QCheckBox(tr("&Don't ask again")));
-    box->exec();
-    if (!box)
+    if (!ModalRun::exec(box, this))
         return false;
     const bool chosen = box->clickedButton() == setPassword;
     const bool dontAsk = box->checkBox()->isChecked();
@@ -657,22 +657,20 @@ bool MainWindow::unlockArchived()
 
 void MainWindow::showOptions(QWidget *over)
 {
-    // The dialog's parent may be a conversation window, which a session change
-    // deletes while the dialog runs; the guard notices that instead of destroying
-    // the dialog a second time.
+    // The dialog's parent may be a conversation window, which the end of the session
+    // takes off the screen while the dialog runs, dismissing the dialog.
     selectGroup();
     const QString language = Settings::readEntry(QStringLiteral("Language"), QStringLiteral("en"));
     const QString skin = Settings::skinName();
-    QPointer<OptionsDialog> dialog = new OptionsDialog(over);
+    auto *dialog = new OptionsDialog(over);
     connect(dialog, &OptionsDialog::languageChanged, this, &MainWindow::reloadLanguage);
     connect(dialog, &OptionsDialog::themeChanged, this, &MainWindow::loadSkin);
-    dialog->exec();
-    if (dialog) {
+    if (ModalRun::exec(dialog, this)) {
         delete dialog;
         return;
     }
-    // Gone with its window, neither accepted nor cancelled: the previews end as
-    // with Cancel.
+    // Dismissed or gone with its window, neither accepted nor cancelled: the previews
+    // end as with Cancel.
     if (OptionsDialog::restoreLanguage(language))
         reloadLanguage();
     if (OptionsDialog::restoreSkin(skin))

@@ -1,6 +1,7 @@
 #include "mainwindow/PasswordDialog.h"
 
 #include "foundation/ArchiveLock.h"
+#include "foundation/ModalRun.h"
 #include "foundation/PlainMessageBox.h"
 
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -51,10 +51,10 @@ void PasswordDialog::validate()
 
 bool PasswordDialog::chooseNew(QWidget *parent)
 {
-    QPointer<PasswordDialog> dialog = new PasswordDialog(parent);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (!dialog)
+    auto *dialog = new PasswordDialog(parent);
+    if (!ModalRun::exec(dialog))
         return false;
+    const bool accepted = dialog->result() == QDialog::Accepted;
     if (accepted)
         ArchiveLock::setPassword(dialog->passwordEdit->text());
     delete dialog;
@@ -63,15 +63,16 @@ bool PasswordDialog::chooseNew(QWidget *parent)
 
 bool PasswordDialog::verify(QWidget *parent, const QString &title)
 {
-    const QPointer<QWidget> owner = parent;
-    const QPointer<QInputDialog> ask = new QInputDialog(parent);
+    auto *ask = new QInputDialog(parent);
     ask->setWindowTitle(title);
     ask->setLabelText(tr("Password for the archived chats:"));
     ask->setTextEchoMode(QLineEdit::Password);
-    const bool ok = ask->exec() == QDialog::Accepted && ask;
-    const QString password = ok ? ask->textValue() : QString();
+    if (!ModalRun::exec(ask))
+        return false;
+    const bool ok = ask->result() == QDialog::Accepted;
+    const QString password = ask->textValue();
     delete ask;
-    if (!ok || (parent && !owner))
+    if (!ok)
         return false;
     if (ArchiveLock::check(password))
         return true;
