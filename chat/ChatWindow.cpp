@@ -2,6 +2,7 @@
 
 #include "foundation/AppFontFamily.h"
 #include "foundation/DataDirectory.h"
+#include "foundation/ModalRun.h"
 #include "foundation/Settings.h"
 #include "foundation/WindowFit.h"
 #include "mainwindow/CursorImages.h"
@@ -619,6 +620,17 @@ void ChatWindow::setReadOnly(bool on)
     nudgeButton->setVisible(!readOnly && !mail.startsWith(QLatin1Char('-')));
     if (readOnlyLabel)
         readOnlyLabel->setVisible(readOnly);
+}
+
+void ChatWindow::retire()
+{
+    draftTimer->stop();
+    saveDraft();
+    ModalRun::dismissOver(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        if (child->isWindow())
+            child->hide();
+    hide();
 }
 
 bool ChatWindow::eventFilter(QObject *watched, QEvent *event)

@@ -68,6 +68,10 @@ public:
     // Frame.
     void setReadOnly(bool on);
     void loadSkin();
+    // The session ends: the draft is saved while the session can still take it, the
+    // dialogs over the window are dismissed, and the window leaves the screen with every
+    // window of its own. Whoever ends it deletes it once those dialogs' loops returned.
+    void retire();
 
     // Header data.
     void setContactStatus(unsigned int status);

@@ -3,6 +3,7 @@
 #include "chat/ChatWindow.h"
 #include "contacts/Notification.h"
 #include "foundation/AppFontFamily.h"
+#include "foundation/ModalRun.h"
 #include "foundation/Settings.h"
 #include "foundation/Sounds.h"
 
@@ -12,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 bool ContactList::isDrawn(unsigned groupId)
 {
@@ -84,10 +86,16 @@ void ContactList::clearAll()
     usersById.clear();
     forgetRows();
     // Windows go first, while every record still exists; whatever they emit on the
-    // way finds no record any more.
+    // way finds no record any more. Each saves its draft while the session can still
+    // take it and leaves the screen at once; it is deleted once no dialog's loop runs:
+    // one may have been opened from the window's own menu, whose handling goes on when
+    // the loop returns.
     for (const auto &user : users) {
-        delete user->chat;
-        user->chat = nullptr;
+        if (ChatWindow *window = std::exchange(user->chat, nullptr)) {
+            window->retire();
+            disconnect(window, nullptr, this, nullptr);
+            ModalRun::deleteWhenUnwound(window);
+        }
     }
     groups.clear();
     users.clear();

@@ -127,6 +127,8 @@ MainView::~MainView()
 {
     delete loginView;
     loginView = nullptr;
+    // The conversation windows go while the connection can still store their drafts.
+    contactList->clearAll();
     delete connection;
     connection = nullptr;
     delete contactList;

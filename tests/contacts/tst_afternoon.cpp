@@ -174,8 +174,12 @@ private Q_SLOTS:
         actionWithText(benWindow, QStringLiteral("&Options..."))->trigger();
         QVERIFY(script.done());
         QVERIFY(!view->isSignedIn());
-        QVERIFY(!options);
-        QVERIFY(!benWindow && !groupWindow && !cleoAlive);
+        // Off the screen at once, deleted once the dialog's loop has returned.
+        QVERIFY(!options || !options->isVisible());
+        for (ChatWindow *conversation : conversationWindows())
+            QVERIFY(!conversation->isVisible());
+        QTRY_VERIFY(!options);
+        QTRY_VERIFY(!benWindow && !groupWindow && !cleoAlive);
         QVERIFY(conversationWindows().isEmpty());
         QVERIFY(Notification::openAlerts().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());

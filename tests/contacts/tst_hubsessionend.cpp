@@ -57,12 +57,15 @@ private Q_SLOTS:
         QPointer<ChatWindow> groupWindow = list->openChat(list->findUser(weekend));
         QVERIFY(QTest::qWaitForWindowActive(groupWindow));
 
-        // The answer the user gives once the session ended, when the dialog still exists.
+        // The answer the user gives once the session ended, when the dialog is still on
+        // the screen; the windows are off it at once.
         bool answered = false;
+        bool windowsHidden = false;
         auto endThen = [&](QWidget *shown, const std::function<void()> &answer) {
             const QPointer<QWidget> open = shown;
             QVERIFY(account.endSession(*view));
-            if (open) {
+            windowsHidden = (!benWindow || !benWindow->isVisible()) && (!groupWindow || !groupWindow->isVisible());
+            if (open && open->isVisible()) {
                 answered = true;
                 answer();
             }
@@ -99,10 +102,11 @@ private Q_SLOTS:
 
         QVERIFY(script.done());
         QVERIFY(!view->isSignedIn());
-        QVERIFY(!benWindow);
-        QVERIFY(!groupWindow);
-        // Over a conversation the dialog went with its window; the main window's were
-        // answered, and their answer did nothing.
+        QVERIFY(windowsHidden);
+        QTRY_VERIFY(!benWindow);
+        QTRY_VERIFY(!groupWindow);
+        // Over a conversation the dialog was dismissed with its window; the main window's
+        // were answered, and their answer did nothing.
         const bool overConversation
             = dialog != QLatin1String("leave") && dialog != QLatin1String("choose");
         QCOMPARE(answered, !overConversation);

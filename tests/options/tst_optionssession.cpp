@@ -169,10 +169,13 @@ private Q_SLOTS:
 
         QVERIFY(script.done());
         QVERIFY(!view->isSignedIn());
-        QVERIFY(options.isNull());
+        // Over a conversation the dialogs were dismissed with it; they go with the window
+        // once their loops have returned.
+        QVERIFY(options.isNull() || !options->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(options.isNull());
         if (overChat)
-            QVERIFY(chat.isNull());
+            QTRY_VERIFY(chat.isNull());
         QCOMPARE(fixture->prompter.boxes.size(), 1);
         // The session ended while German was previewed: the notice came in German.
         QCOMPARE(fixture->prompter.boxes.first().text, during == QLatin1String("language")
