@@ -286,16 +286,27 @@ void ChatWindow::createMenu()
     connect(closeItem, &QAction::triggered, this, &QWidget::close);
 
     QMenu *edit = addMenu(QT_TR_NOOP("&Edit"));
+    // In a read-only chat the hidden input takes no change: nothing could be sent, and a
+    // typing notice or a draft would go to a chat the user cannot write in.
     QAction *undo = undoAction = addItem(edit, QT_TR_NOOP("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
-    connect(undo, &QAction::triggered, input, &QPlainTextEdit::undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        if (!readOnly)
+            input->undo();
+    });
     QAction *redo = redoAction = addItem(edit, QT_TR_NOOP("&Redo"));
     redo->setShortcut(QKeySequence::Redo);
-    connect(redo, &QAction::triggered, input, &QPlainTextEdit::redo);
+    connect(redo, &QAction::triggered, this, [this] {
+        if (!readOnly)
+            input->redo();
+    });
     edit->addSeparator();
     QAction *cut = cutAction = addItem(edit, QT_TR_NOOP("Cu&t"));
     cut->setShortcut(QKeySequence::Cut);
-    connect(cut, &QAction::triggered, input, &QPlainTextEdit::cut);
+    connect(cut, &QAction::triggered, this, [this] {
+        if (!readOnly)
+            input->cut();
+    });
     copyAction = addItem(edit, QT_TR_NOOP("&Copy"));
     copyAction->setShortcut(QKeySequence::Copy);
     connect(copyAction, &QAction::triggered, this, [this] {
@@ -306,9 +317,14 @@ void ChatWindow::createMenu()
     });
     QAction *paste = addItem(edit, QT_TR_NOOP("&Paste"));
     paste->setShortcut(QKeySequence::Paste);
-    connect(paste, &QAction::triggered, input, &QPlainTextEdit::paste);
+    connect(paste, &QAction::triggered, this, [this] {
+        if (!readOnly)
+            input->paste();
+    });
     QAction *erase = deleteAction = addItem(edit, QT_TR_NOOP("&Delete"));
     connect(erase, &QAction::triggered, this, [this] {
+        if (readOnly)
+            return;
         QTextCursor cursor = input->textCursor();
         cursor.removeSelectedText();
     });
@@ -614,6 +630,9 @@ void ChatWindow::setReadOnly(bool on)
         styleReadOnlyLabel();
         showWindow();
     }
+    // Disabled too, so that it keeps no keyboard focus: the window's own keys and the
+    // edit items, which do nothing here, get the keys instead.
+    input->setEnabled(!readOnly);
     input->setVisible(!readOnly);
     sendButton->setVisible(!readOnly);
     emoticonButton->setVisible(!readOnly);

@@ -63,6 +63,10 @@ void ChatWindow::send()
 
 void ChatWindow::saveDraft()
 {
+    // Nothing is stored for a chat the user cannot write in, not even the clearing of a
+    // draft kept from before.
+    if (readOnly)
+        return;
     emit draft(mail, Emoticons::codesToEmojis(input->toPlainText().trimmed()));
 }
 
@@ -80,6 +84,8 @@ void ChatWindow::setDraft(QString text)
 
 void ChatWindow::inputChanged()
 {
+    if (readOnly)
+        return;
     const bool empty = input->toPlainText().trimmed().isEmpty();
     const qint64 now = MonotonicClock::now();
     if (!empty) {

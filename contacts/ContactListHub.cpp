@@ -57,16 +57,17 @@ ChatWindow *ContactList::createChat(User *user)
     connect(window, &ChatWindow::requestDeleteOptions, this, &ContactList::requestDeleteOptions);
     connect(window, &ChatWindow::deleteMessage, this, &ContactList::deleteMessage);
 
-    // Each emission is a direct call: the connection may answer before it returns (a
-    // stored draft reaches the window during requestDraft), and nothing it does may
-    // end the window, but the window is checked all the same.
+    // Read-only before anything is asked: a stored draft reaches the window during
+    // requestDraft, and a chat the user cannot write in takes none.
+    window->setReadOnly(user->readOnly);
+    // Each emission is a direct call: the connection may answer before it returns, and
+    // nothing it does may end the window, but the window is checked all the same.
     const QPointer<ChatWindow> alive(window);
     Q_EMIT chatOpened(mail);
     Q_EMIT requestHistory(mail);
     Q_EMIT requestDraft(mail);
     if (!alive)
         return nullptr;
-    window->setReadOnly(user->readOnly);
     window->setContactStatus(user->status);
     Q_EMIT requestBio(mail);
     if (isGroupId(mail))

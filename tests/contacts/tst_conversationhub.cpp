@@ -197,9 +197,10 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(windowOf(mail), window);
         QCOMPARE(recorder->calls, calls);
-        QCOMPARE(seen,
-            (QStringList {
-                "draft:open", QStringLiteral("bio:") + (readOnly ? "read-only" : "open") }));
+        // Read-only before the stored draft is asked for: a chat the user cannot write
+        // in takes none.
+        const QString state = readOnly ? QStringLiteral("read-only") : QStringLiteral("open");
+        QCOMPARE(seen, (QStringList { QStringLiteral("draft:") + state, QStringLiteral("bio:") + state }));
         QVERIFY(!window->isVisible());
         QCOMPARE(window->subtitle(), subtitle);
     }
