@@ -1,5 +1,6 @@
 #include "chat/ChatWindow.h"
 
+#include "chat/ChatInput.h"
 #include "foundation/AppFontFamily.h"
 #include "foundation/DataDirectory.h"
 #include "foundation/ModalRun.h"
@@ -133,7 +134,7 @@ ChatWindow::ChatWindow(QString mail, QString title, QWidget *parent)
 
     view = new MessageView(this);
 
-    input = new QPlainTextEdit(this);
+    input = new ChatInput(this);
     input->setFrameShape(QFrame::NoFrame);
     input->setFont(QFont(appFontFamily(), 10, 400, false));
     input->installEventFilter(this);
