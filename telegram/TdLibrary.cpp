@@ -125,7 +125,7 @@ const TdLibrary::Functions &TdLibrary::functions()
 {
     QString error;
     if (!ready && !load(&error))
-        qFatal("TDLib is not loaded: %s", qPrintable(error));
+        qFatal("TdLibrary: TDLib no está cargada: %s", qPrintable(error));
     return table;
 }
 
@@ -143,7 +143,7 @@ void TdLibrary::loadAtStartWhenAsked()
     Functions own;
     void *handle = openTdLib(&errors);
     if (!handle || !resolve(handle, tdlibPath, &own, &errors)) {
-        qWarning("TDLib not loaded at start: %s", qPrintable(errors.join(QLatin1Char('\n'))));
+        qWarning("TdLibrary: TDLib no se cargó al inicio: %s", qPrintable(errors.join(QLatin1Char('\n'))));
         return;
     }
     own.execute(R"({"@type":"setLogVerbosityLevel","new_verbosity_level":1})");
