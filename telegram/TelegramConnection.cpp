@@ -6,16 +6,23 @@
 
 #include <QTimer>
 
+#include <limits>
+
 using namespace TelegramConnectionPrivate;
 
 qint64 jsonInteger(const QJsonValue &value)
 {
     if (!value.isDouble())
         return 0;
+    // A whole number kept as an integer reads back exactly, beyond a double's 53 bits.
+    constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
+    const qint64 whole = value.toInteger(notWhole);
+    if (whole != notWhole)
+        return whole;
     // Converting a double that no qint64 holds is undefined; NaN fails both tests.
     const double number = value.toDouble();
     const double limit = 9223372036854775808.0; // 2^63
-    return number > -limit && number < limit ? static_cast<qint64>(number) : 0;
+    return number >= -limit && number < limit ? static_cast<qint64>(number) : 0;
 }
 
 qint64 jsonId(const QJsonValue &value)

@@ -558,7 +558,7 @@ void TelegramConnection::fetchHistory(qint64 chatId, qint64 fromMessageId, QJson
                         {QStringLiteral("texto"), text},
                         {QStringLiteral("saliente"), message.value(QLatin1String("is_outgoing")).toBool()},
                         {QStringLiteral("editado"), message.value(QLatin1String("edit_date")).toInt() > 0},
-                        {QStringLiteral("fecha"), double(jsonInteger(message.value(QLatin1String("date"))))},
+                        {QStringLiteral("fecha"), jsonInteger(message.value(QLatin1String("date")))},
                         {QStringLiteral("media"), messageMedia(message)},
                     });
                 }

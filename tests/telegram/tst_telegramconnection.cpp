@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include <limits>
+
 class TestTelegramConnection : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ private Q_SLOTS:
         QTest::newRow("negative string") << QByteArray(R"({"v":"-1001234567890"})") << qint64(-1001234567890LL);
         QTest::newRow("beyond a double's precision") << QByteArray(R"({"v":"9007199254740993"})")
                                                      << qint64(9007199254740993LL);
+        QTest::newRow("number beyond a double's precision") << QByteArray(R"({"v":9007199254740993})")
+                                                            << qint64(9007199254740993LL);
         QTest::newRow("not a number") << QByteArray(R"({"v":"abc"})") << qint64(0);
         QTest::newRow("null") << QByteArray(R"({"v":null})") << qint64(0);
         QTest::newRow("missing") << QByteArray(R"({})") << qint64(0);
@@ -71,6 +75,12 @@ private Q_SLOTS:
         QTest::newRow("negative fraction") << QByteArray(R"({"v":-12.9})") << qint64(-12);
         QTest::newRow("largest double below 2^63") << QByteArray(R"({"v":9223372036854774784})")
                                                     << qint64(9223372036854774784LL);
+        QTest::newRow("largest 64-bit integer") << QByteArray(R"({"v":9223372036854775807})")
+                                                << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest 64-bit integer") << QByteArray(R"({"v":-9223372036854775808})")
+                                                 << std::numeric_limits<qint64>::min();
+        QTest::newRow("beyond a double's precision") << QByteArray(R"({"v":9007199254740993})")
+                                                     << qint64(9007199254740993LL);
         QTest::newRow("2^63") << QByteArray(R"({"v":9223372036854775808})") << qint64(0);
         QTest::newRow("far above") << QByteArray(R"({"v":1e300})") << qint64(0);
         QTest::newRow("far below") << QByteArray(R"({"v":-9.3e18})") << qint64(0);
