@@ -3,6 +3,7 @@
 #include "foundation/Sounds.h"
 #include "richtext/Emoticons.h"
 #include "richtext/MessageView.h"
+#include "telegram/TelegramConnection.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -14,18 +15,26 @@
 
 namespace {
 
+// Dates come from other people's messages and may claim any time; bounded as a
+// last-seen time is, every date stays one that the calendar and the clock can hold.
+qint64 boundedDate(qint64 seconds)
+{
+    constexpr qint64 bound = 1000000000000; // about 31,700 years
+    return qBound(-bound, seconds, bound);
+}
+
 // A history record as the connection writes it; anything but an object reads as an
 // id-0 record without text, date or media.
 ChatWindow::Message recordOf(const QJsonValue &value)
 {
     ChatWindow::Message m;
     const QJsonObject record = value.toObject();
-    m.id = qint64(record.value(QLatin1String("id")).toDouble());
+    m.id = jsonId(record.value(QLatin1String("id")));
     m.name = record.value(QLatin1String("nombre")).toString();
     m.text = record.value(QLatin1String("texto")).toString();
     m.outgoing = record.value(QLatin1String("saliente")).toBool(false);
     m.edited = record.value(QLatin1String("editado")).toBool(false);
-    m.date = qint64(record.value(QLatin1String("fecha")).toDouble());
+    m.date = boundedDate(jsonInteger(record.value(QLatin1String("fecha"))));
     m.media = record.value(QLatin1String("media")).toObject();
     return m;
 }
@@ -59,7 +68,7 @@ void ChatWindow::addMessage(QString name, QString text, bool outgoing, qint64 id
     record.name = std::move(name);
     record.text = std::move(text);
     record.outgoing = outgoing;
-    record.date = date > 0 ? date : QDateTime::currentSecsSinceEpoch();
+    record.date = date > 0 ? boundedDate(date) : QDateTime::currentSecsSinceEpoch();
     record.media = std::move(media);
 
     const qint64 previousDate = messages.isEmpty() ? 0 : messages.last().date;
@@ -132,7 +141,7 @@ void ChatWindow::addOlderHistory(QJsonArray records)
         ids.insert(m.id);
     int added = 0;
     for (const QJsonValue &value : std::as_const(records)) {
-        const qint64 id = qint64(value.toObject().value(QLatin1String("id")).toDouble());
+        const qint64 id = jsonId(value.toObject().value(QLatin1String("id")));
         if (ids.contains(id))
             continue;
         ids.insert(id);
@@ -193,7 +202,10 @@ void ChatWindow::deleteMessages(QJsonArray ids)
 {
     bool removed = false;
     for (const QJsonValue &value : std::as_const(ids)) {
-        const qint64 id = qint64(value.toDouble());
+        // An id that cannot be read names no message, least of all those without an id.
+        const qint64 id = jsonId(value);
+        if (id == 0)
+            continue;
         for (qsizetype i = messages.size() - 1; i >= 0; --i) {
             if (messages.at(i).id == id) {
                 messages.removeAt(i);

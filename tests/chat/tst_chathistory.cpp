@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <limits>
+
 namespace {
 
 const QString ben = QStringLiteral("1001");
@@ -46,6 +48,25 @@ QStringList shown(const ChatWindowProbe &probe)
         texts << QStringLiteral("%1 %2").arg(m.id).arg(m.text);
     return texts;
 }
+
+// The local time zone of the process, for as long as it lives.
+class ZoneInUse
+{
+public:
+    explicit ZoneInUse(const QByteArray &zone) : before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneInUse()
+    {
+        qputenv("TZ", before);
+        tzset();
+    }
+
+private:
+    QByteArray before;
+};
 
 int players()
 {
@@ -472,6 +493,76 @@ private Q_SLOTS:
         tzset();
         QCOMPARE(day, QDate(2023, 11, 14));
         QCOMPARE(text, QStringLiteral("Tuesday, November 14, 2023"));
+    }
+
+    // A time zone half or three quarters of an hour off UTC: its days begin inside an
+    // hour, and a message a few minutes after midnight is dated the new day.
+    void dayBoundaryOffTheHour_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("before"); // 23:50 or 23:55 local time on Tuesday
+        QTest::addColumn<qint64>("after");  // 00:10 local time on Wednesday
+        // 18:20 and 18:40 UTC.
+        QTest::newRow("Kolkata, UTC+5:30") << QByteArray("Asia/Kolkata") << qint64(1699986000) << qint64(1699987200);
+        // 18:10 and 18:25 UTC.
+        QTest::newRow("Kathmandu, UTC+5:45") << QByteArray("Asia/Kathmandu") << qint64(1699985400)
+                                             << qint64(1699986300);
+    }
+
+    void dayBoundaryOffTheHour()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, before);
+        QFETCH(qint64, after);
+        const ZoneInUse inUse(zone);
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        window->setHistory(QJsonArray{record(1, "late", before), record(2, "past midnight", after)});
+        QCOMPARE(ViewLines::describe(ChatWindowProbe(*window).view()),
+                 (QStringList{"date: Tuesday, November 14, 2023", "header: Ben says:", "text: late",
+                              "date: Wednesday, November 15, 2023", "header: Ben says:", "text: past midnight"}));
+    }
+
+    // Ids as no real history has them but a connection may hand over: beyond a double's
+    // precision, at the ends of 64 bits, and beyond them.
+    void idsAtTheEdges()
+    {
+        constexpr qint64 largest = std::numeric_limits<qint64>::max();
+        constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        window->setHistory(QJsonArray{record(9007199254740993, "past 2^53"), record(largest, "largest"),
+                                      record(smallest, "smallest")});
+        window->addMessage(QStringLiteral("Ben"), QStringLiteral("no id"), false, 0, tuesday, {});
+        QCOMPARE(shown(probe), (QStringList{"-9223372036854775808 smallest", "9007199254740993 past 2^53",
+                                            "9223372036854775807 largest", "0 no id"}));
+
+        // A page of known ids is the end of the history.
+        probe.forgetLastOlderRequest();
+        window->addOlderHistory(QJsonArray{record(largest, "again"), record(9007199254740993, "again")});
+        QVERIFY(probe.historyComplete());
+        QCOMPARE(probe.messages().size(), 4);
+
+        // An id that no 64-bit integer holds names no message, not even one without an id.
+        window->deleteMessages(QJsonArray{1e300, -1e300, QStringLiteral("x")});
+        QCOMPARE(probe.messages().size(), 4);
+        window->deleteMessages(QJsonArray{QJsonValue(largest), QJsonValue(qint64(9007199254740993)), QJsonValue(smallest)});
+        QCOMPARE(shown(probe), QStringList{"0 no id"});
+    }
+
+    // A date beyond any calendar is held to the farthest one the window keeps (10^12
+    // seconds: 01:46:40 UTC on Friday, 27 September 33658), as a last-seen time is.
+    void datesBeyondTheCalendar()
+    {
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        window->setHistory(QJsonArray{record(1, "far", 100000000000000000),
+                                      record(2, "farther", std::numeric_limits<qint64>::max())});
+        window->addMessage(QStringLiteral("Ben"), QStringLiteral("later"), false, 3, 100000000000000000, {});
+        QCOMPARE(ViewLines::describe(probe.view()),
+                 (QStringList{"date: Friday, September 27, 33658", "header: Ben says:", "text: far", "header: Ben says:",
+                              "text: farther", "header: Ben says:", "text: later"}));
+        for (const ChatWindow::Message &m : probe.messages())
+            QCOMPARE(m.date, qint64(1000000000000));
     }
 
     // Messages of one album from one sender are one collage; another sender's message
