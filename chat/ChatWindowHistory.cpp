@@ -54,6 +54,10 @@ QString albumOf(const ChatWindow::Message &m)
     return m.media.value(QLatin1String("album")).toString();
 }
 
+// Telegram sends at most this many pictures as one album; a longer run of one album id
+// goes on in another collage, so that no claim makes a collage without end.
+constexpr int AlbumLimit = 10;
+
 // An answer to a request for older history that takes longer than this is taken as lost.
 constexpr int OlderHistoryPatienceMs = 30000;
 
@@ -305,7 +309,8 @@ int ChatWindow::albumEnd(int index) const
     if (album.isEmpty())
         return index + 1;
     int end = index + 1;
-    while (end < messages.size() && albumOf(messages.at(end)) == album && messages.at(end).name == first.name)
+    while (end < messages.size() && end - index < AlbumLimit && albumOf(messages.at(end)) == album
+           && messages.at(end).name == first.name)
         ++end;
     return end;
 }

@@ -230,7 +230,10 @@ QPixmap ChatWindow::mediaPixmap(const QJsonObject &media)
     const int w = numberOf(media, "width");
     const int h = numberOf(media, "height");
     const int box = textOf(media, "kind") == QLatin1String("sticker") ? StickerBox : ThumbnailBox;
-    QSize size = w < 1 || h < 1 ? QSize(box, box * 3 / 4) : QSize(w, h).scaled(box, box, Qt::KeepAspectRatio);
+    // A claimed shape is held to the aspect ratios of collage tiles: beyond them the
+    // picture would be drawn as a line.
+    QSize size = w < 1 || h < 1 ? QSize(box, box * 3 / 4)
+                                : boundedShape(QSize(w, h)).scaled(box, box, Qt::KeepAspectRatio);
     size = size.expandedTo(QSize(1, 1));
     if (textOf(media, "path").isEmpty())
         requestDownload(media);

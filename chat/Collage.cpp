@@ -7,8 +7,8 @@ namespace {
 
 // Sizes come from other people's messages: a picture may claim any shape. Beyond these
 // bounds a tile would be a sliver and the collage a huge canvas.
-constexpr double MinAspect = 1.0 / 20.0;
-constexpr double MaxAspect = 20.0;
+constexpr double MinAspect = 1.0 / MaxPictureAspect;
+constexpr double MaxAspect = MaxPictureAspect;
 
 double aspectOf(const QSize &size)
 {
@@ -23,6 +23,19 @@ double rounded(double value)
     return std::trunc(value + (value < 0 ? -0.5 : 0.5));
 }
 
+}
+
+QSize boundedShape(const QSize &size)
+{
+    const qint64 w = size.width();
+    const qint64 h = size.height();
+    if (w <= 0 || h <= 0)
+        return size;
+    if (w > h * MaxPictureAspect)
+        return QSize(int(h * MaxPictureAspect), int(h));
+    if (h > w * MaxPictureAspect)
+        return QSize(int(w), int(w * MaxPictureAspect));
+    return size;
 }
 
 QList<int> collageRows(int n)

@@ -3,6 +3,7 @@
 #include "TestSettings.h"
 #include "foundation/DataDirectory.h"
 
+#include <QDesktopServices>
 #include <QLocale>
 #include <QTranslator>
 #include <QtTest>
@@ -101,4 +102,19 @@ QStringList SignalRecorder::named(const QString &name) const
             found.append(call);
     }
     return found;
+}
+
+OpenedFiles::OpenedFiles()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+}
+
+OpenedFiles::~OpenedFiles()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void OpenedFiles::open(const QUrl &url)
+{
+    paths << url.toLocalFile();
 }

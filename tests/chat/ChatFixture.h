@@ -10,6 +10,7 @@
 #include <memory>
 
 class QTranslator;
+class QUrl;
 
 // Helpers shared by the conversation window tests.
 class ChatFixture
@@ -43,4 +44,17 @@ public:
     QStringList calls;
     // The calls whose name is `name`, in order.
     QStringList named(const QString &name) const;
+};
+
+// Takes the files handed to the desktop while it lives, in order.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedFiles();
+    ~OpenedFiles() override;
+
+    QStringList paths;
+public Q_SLOTS:
+    void open(const QUrl &url);
 };

@@ -11,7 +11,6 @@
 #include "chat/ImageViewer.h"
 #include "richtext/MessageView.h"
 
-#include <QDesktopServices>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -69,16 +68,6 @@ const QRgb placeholder = qRgba(128, 128, 128, 40);
 
 }
 
-// Takes the files handed to the desktop.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList paths;
-public Q_SLOTS:
-    void open(const QUrl &url) { paths << url.toLocalFile(); }
-};
-
 class TestChatMedia : public QObject
 {
     Q_OBJECT
@@ -101,9 +90,7 @@ private Q_SLOTS:
         webp = TestPictures::write(folder, QStringLiteral("sticker.webp"), QSize(512, 512), Qt::green, "WEBP");
         broken = TestPictures::writeBytes(folder, QStringLiteral("broken.jpg"), "not a picture");
         video = TestPictures::writeBytes(folder, QStringLiteral("clip.mp4"), TestPictures::mp4());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void init() { opened.paths.clear(); }
 
     void thumbnailSizes_data()
@@ -116,7 +103,15 @@ private Q_SLOTS:
         QTest::newRow("no size") << photo(0, 0) << QSize(430, 322);
         QTest::newRow("sticker") << with(photo(512, 512), "kind", "sticker") << QSize(128, 128);
         QTest::newRow("sticker without size") << with(photo(-1, 512), "kind", "sticker") << QSize(128, 96);
-        QTest::newRow("sliver") << photo(1, 100000) << QSize(1, 430);
+        // Claimed shapes beyond twenty to one are drawn at twenty to one, as collage
+        // tiles are: 430 x 430 / 20 = 21.5, whole pixels down.
+        QTest::newRow("sliver") << photo(1, 100000) << QSize(21, 430);
+        QTest::newRow("line") << photo(100000, 10) << QSize(430, 21);
+        QTest::newRow("just past twenty to one") << photo(21, 1) << QSize(430, 21);
+        QTest::newRow("twenty to one") << photo(2000, 100) << QSize(430, 21);
+        QTest::newRow("nineteen to one") << photo(1900, 100) << QSize(430, 22);
+        QTest::newRow("sticker line") << with(photo(10000, 10), "kind", "sticker") << QSize(128, 6);
+        QTest::newRow("tall beyond int") << photo(1, 2147483647) << QSize(21, 430);
         QTest::newRow("claimed beyond int") << with(photo(1, 1), "width", 4294967296.0) << QSize(430, 322);
     }
     void thumbnailSizes()
@@ -309,6 +304,35 @@ private Q_SLOTS:
                                               {QRect(0, 327, 213, 160), 2},
                                               {QRect(217, 327, 213, 160), 3}}));
         QCOMPARE(recorder.named(QStringLiteral("requestFile")), (QStringList{"requestFile(21)", "requestFile(22)"}));
+    }
+
+    // Telegram sends at most ten pictures as one album: a longer run of one album id is
+    // laid out ten at a time, so that no claim makes a collage without end.
+    void albumsOfTenAtMost()
+    {
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        QJsonArray history;
+        for (int id = 1; id <= 25; ++id)
+            history.append(record(id, QStringLiteral("[Photo]"), with(photo(800, 600), "album", "7")));
+        window->setHistory(history);
+        const QStringList ten = QStringList(10, QStringLiteral("[Photo]"));
+        QCOMPARE(ViewLines::describe(probe.view()).mid(1),
+                 (QStringList{"header: Ben says:", "image: " + ten.join(' '), "header: Ben says:",
+                              "image: " + ten.join(' '), "header: Ben says:", "image: " + ten.mid(5).join(' ')}));
+        const auto images = ViewLines::images(probe.view());
+        QCOMPARE(images.at(0)->imageKey, QStringLiteral("album:1"));
+        QCOMPARE(images.at(1)->imageKey, QStringLiteral("album:11"));
+        QCOMPARE(images.at(2)->imageKey, QStringLiteral("album:21"));
+        // Rows of 2, 3, 2 and 3 pictures of 4:3, 160 and 106 pixels high (426 / (8 / 3)
+        // = 159.75; 422 / 4 = 105.5, half up), with 4 between them; in a row of three the
+        // first two are 141 wide (106 x 4 / 3 = 141.3) and the last takes the 140 left.
+        QCOMPARE(images.at(0)->image.size(), QSize(430, 544));
+        QCOMPARE(images.at(1)->image.size(), QSize(430, 544));
+        QCOMPARE(images.at(2)->image.size(), QSize(430, 270));
+        QCOMPARE(probe.albumTiles(QStringLiteral("album:11")).size(), 10);
+        QCOMPARE(probe.albumTiles(QStringLiteral("album:11")).last(), (QPair<QRect, qint64>{QRect(290, 438, 140, 106), 20}));
+        QCOMPARE(probe.albumTiles(QStringLiteral("album:21")).size(), 5);
     }
 
     // Two albums drawn from the same (missing) sources but laid out differently.
