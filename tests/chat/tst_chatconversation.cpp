@@ -17,6 +17,7 @@
 #include "contacts/ContactList.h"
 #include "mainwindow/MainView.h"
 #include "session/FakeAccount.h"
+#include "telegram/TelegramConnection.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -219,6 +221,50 @@ private Q_SLOTS:
         QCOMPARE(downloads(fake), (QList<int>{shown.value("id").toInt(), fullId}));
         // The thumbnail stands in for the full photo, at the full photo's size.
         QCOMPARE(ImageViewerProbe(*viewer).pixmap().size(), QSize(800, 600));
+    }
+
+    // A video clicked twice before it is here is asked for twice, and both answers tell
+    // of the file, as TDLib tells of it again later: the desktop opens it once.
+    void videoOpensOnce()
+    {
+        FakeWorld world = FakeWorld::defaultWorld();
+        const QJsonObject preview = world.messages.addFile(TestPictures::bytes(QSize(320, 180), Qt::blue, "JPEG"));
+        const QJsonObject clip = world.messages.addFile(TestPictures::mp4(), QStringLiteral("mp4"));
+        world.messages.add(fromBen(
+            FakeMessages::videoContent(clip, 1280, 720,
+                                       FakeMessages::thumbnail(QStringLiteral("thumbnailFormatJpeg"), preview, 320, 180),
+                                       QJsonObject()),
+            step));
+        ChatConversation conversation(world);
+        QVERIFY(conversation.open());
+        FakeTelegram &fake = conversation.fake;
+        ChatWindowProbe probe = conversation.probe();
+        QVERIFY(QTest::qWaitFor([&] { return probe.messages().size() == 1; }));
+        OpenedFiles opened;
+        const int clipId = clip.value("id").toInt();
+        QSignalSpy delivered(conversation.view->connection, &TelegramConnection::fileReady);
+        auto deliveries = [&] {
+            int count = 0;
+            for (const QList<QVariant> &arguments : std::as_const(delivered))
+                count += arguments.at(0).toInt() == clipId ? 1 : 0;
+            return count;
+        };
+
+        probe.openMedia(text(step), QPoint());
+        probe.openMedia(text(step), QPoint());
+        // The first download's end, then the answer to the second request.
+        QVERIFY(QTest::qWaitFor([&] { return deliveries() == 2; }));
+        QCOMPARE(downloads(fake).count(clipId), 2);
+        const QJsonObject file = fake.world().messages.files.value(clipId);
+        const QString path = file.value("local").toObject().value("path").toString();
+        QCOMPARE(opened.paths, QStringList{path});
+
+        fake.push(fake.lastClientId(), QJsonObject{{"@type", "updateFile"}, {"file", file}});
+        QVERIFY(QTest::qWaitFor([&] { return deliveries() == 3; }));
+        QCOMPARE(opened.paths, QStringList{path});
+        // A click once it is here opens it again.
+        probe.openMedia(text(step), QPoint());
+        QCOMPARE(opened.paths, (QStringList{path, path}));
     }
 
     // The time a contact was last online, as the server tells it, reaches the header.
