@@ -665,14 +665,19 @@ void MainWindow::showOptions(QWidget *over)
     auto *dialog = new OptionsDialog(over);
     connect(dialog, &OptionsDialog::languageChanged, this, &MainWindow::reloadLanguage);
     connect(dialog, &OptionsDialog::themeChanged, this, &MainWindow::loadSkin);
+    const QPointer<MainWindow> self(this);
     if (ModalRun::exec(dialog, this)) {
         delete dialog;
         return;
     }
     // Dismissed or gone with its window, neither accepted nor cancelled: the previews
-    // end as with Cancel.
-    if (OptionsDialog::restoreLanguage(language))
+    // end as with Cancel; the windows take them back only while they exist.
+    const bool languageBack = OptionsDialog::restoreLanguage(language);
+    const bool skinBack = OptionsDialog::restoreSkin(skin);
+    if (!self)
+        return;
+    if (languageBack)
         reloadLanguage();
-    if (OptionsDialog::restoreSkin(skin))
+    if (skinBack)
         loadSkin();
 }

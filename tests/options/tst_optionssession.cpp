@@ -193,6 +193,31 @@ private Q_SLOTS:
         else
             QVERIFY(ArchiveLock::check(changed ? QStringLiteral("new") : QStringLiteral("old")));
     }
+
+    // The main window goes while the dialog it opened over another window previews a
+    // language, and that window goes too, the dialog with it: the preview is taken back
+    // in the settings, and nothing touches the main window that is gone.
+    void mainWindowGoesDuringPreview()
+    {
+        Settings::setGroup(QStringLiteral("Settings"));
+        Settings::writeEntry(QStringLiteral("Language"), QStringLiteral("en"));
+        auto *over = new QWidget;
+        over->show();
+        auto *window = new MainWindow;
+        const QPointer<MainWindow> alive(window);
+        ModalScript script;
+        script.then<OptionsDialog>([&](OptionsDialog *dialog) {
+            auto *languages = dialog->findChild<QComboBox *>(QStringLiteral("languageBox"));
+            languages->setCurrentIndex(languages->findData(QStringLiteral("de")));
+            QCOMPARE(storedLanguage(), QStringLiteral("de"));
+            delete window;
+            delete over;
+        });
+        window->showOptions(over);
+        QVERIFY(script.done());
+        QVERIFY(alive.isNull());
+        QCOMPARE(storedLanguage(), QStringLiteral("en"));
+    }
 };
 
 QUILLOR_TEST_MAIN(TestOptionsSession)
