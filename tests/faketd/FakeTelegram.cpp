@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -396,6 +397,27 @@ bool FakeTelegram::waitUntilTaken(int timeoutMs)
         spin();
     }
     return true;
+}
+
+bool FakeTelegram::waitUntilHandedOn(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex);
+            // Without an open client nobody receives: what was taken went to a
+            // client's own closing, which hands nothing on.
+            const bool open = std::any_of(clients.cbegin(), clients.cend(), [](const Client &client) {
+                return client.state != QLatin1String("authorizationStateClosed");
+            });
+            if (queue.empty() && (receiversInside > 0 || !open))
+                return true;
+        }
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        spin();
+    }
 }
 
 int FakeTelegram::overlappingReceives() const

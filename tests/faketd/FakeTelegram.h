@@ -102,6 +102,11 @@ public:
     int queued() const;
     // Spins the Qt event loop until td_receive took every queued object.
     bool waitUntilTaken(int timeoutMs = 5000);
+    // Spins the Qt event loop until td_receive took every queued object and a receiver
+    // waits in td_receive again (or no client is open): whoever took them has handed
+    // them on, so the queued events that carry them are posted and the next
+    // processEvents delivers them.
+    bool waitUntilHandedOn(int timeoutMs = 5000);
     // How often td_receive was entered while another call was still inside it.
     int overlappingReceives() const;
 

@@ -133,13 +133,18 @@ class TestManagement : public QObject
         return result;
     }
 
-    // Lets every answer and update that is under way arrive, and the timers they start run.
+    // Lets every answer and update that is under way arrive, and the timers they start run,
+    // also the answers to requests those made. Each round first waits until the receiving
+    // thread has handed everything on, however busy the machine; a second round lets work
+    // deferred by the first run.
     void settle()
     {
-        QVERIFY(fake().waitUntilTaken());
-        QTest::qWait(20);
-        QVERIFY(fake().waitUntilTaken());
-        QCoreApplication::processEvents();
+        qsizetype requests = -1;
+        for (int round = 0; round < 2 || requests != fake().requests().size(); ++round) {
+            requests = fake().requests().size();
+            QVERIFY(fake().waitUntilHandedOn());
+            QTest::qWait(20);
+        }
     }
 
     QStringList boxTexts() const
