@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,6 +64,33 @@ QPixmap miniPicture(const QJsonObject &media)
     QPixmap picture;
     picture.loadFromData(QByteArray::fromBase64(textOf(media, "mini").toLatin1()));
     return picture;
+}
+
+// The part of a picture that a tile shows: what scaling the picture to cover the tile,
+// its shape kept (in whole pixels, as QSize::scaled gives them), and cutting out the
+// middle would show, found without making that scaled picture. A picture of about the
+// tile's shape is shown whole.
+QRect centredPart(QSize picture, QSize tile)
+{
+    const qint64 pw = picture.width();
+    const qint64 ph = picture.height();
+    const qint64 tw = tile.width();
+    const qint64 th = tile.height();
+    qint64 sw = th * pw / ph;
+    qint64 sh = th;
+    if (sw < tw) {
+        sw = tw;
+        sh = tw * ph / pw;
+    }
+    if (sw == tw && sh == th)
+        return QRect(QPoint(0, 0), picture);
+    const double fx = double(pw) / double(sw);
+    const double fy = double(ph) / double(sh);
+    const qint64 x = std::llround(double((sw - tw) / 2) * fx);
+    const qint64 y = std::llround(double((sh - th) / 2) * fy);
+    const qint64 w = std::clamp<qint64>(std::llround(double(tw) * fx), 1, pw - x);
+    const qint64 h = std::clamp<qint64>(std::llround(double(th) * fy), 1, ph - y);
+    return QRect(int(x), int(y), int(w), int(h));
 }
 
 struct Segment
@@ -324,10 +352,11 @@ QPixmap ChatWindow::paintCollage(const QList<Message> &album, const QList<QRect>
         if (source.isNull()) {
             painter.fillRect(r, placeholderColor);
         } else {
-            const QPixmap scaled = source.scaled(r.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            painter.drawPixmap(r, scaled,
-                               QRect((scaled.width() - r.width()) / 2, (scaled.height() - r.height()) / 2, r.width(),
-                                     r.height()));
+            // Only the part the tile shows is scaled: scaling the whole picture to cover
+            // a tile of another shape would make an image as long as the shapes differ.
+            const QRect part = centredPart(source.size(), r.size());
+            const QPixmap shown = part == source.rect() ? source : source.copy(part);
+            painter.drawPixmap(r.topLeft(), shown.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         const int side = std::min(r.width(), r.height());
         if (media.value(QLatin1String("play")).toBool() && side > 20) {

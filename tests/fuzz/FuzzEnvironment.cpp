@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -18,10 +19,17 @@ QList<std::function<void()>> &endWork()
 }
 
 
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+bool verbose = false;
+
+// An allocation Qt could not make (an image of gigabytes, say) is a finding, as libFuzzer's
+// malloc limit makes it one: the allocation that fails here was over the limit.
+void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    const bool outOfMemory = message.contains(QLatin1String("out of memory"));
+    if (verbose || outOfMemory || type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (outOfMemory || type == QtFatalMsg)
+        std::abort();
 }
 
 }
@@ -31,8 +39,8 @@ void FuzzEnvironment::start()
     if (application)
         return;
     TestEnvironment::prepare();
-    if (qgetenv("QUILLOR_FUZZ_VERBOSE") != "1")
-        qInstallMessageHandler(quietHandler);
+    verbose = qgetenv("QUILLOR_FUZZ_VERBOSE") == "1";
+    qInstallMessageHandler(handler);
     static int argc = 1;
     static char name[] = "quillor-fuzz";
     static char *argv[] = {name, nullptr};

@@ -5,7 +5,8 @@
 // What every fuzz target shares: the private test environment (an empty HOME and XDG
 // folders, TZ=UTC, the offscreen platform), one application object for the whole run,
 // and quiet logging, so that millions of hostile inputs do not flood the terminal with
-// the warnings they are meant to cause (QUILLOR_FUZZ_VERBOSE=1 keeps them).
+// the warnings they are meant to cause (QUILLOR_FUZZ_VERBOSE=1 keeps them). An allocation
+// Qt reports it could not make ends the run as a finding.
 class FuzzEnvironment
 {
 public:

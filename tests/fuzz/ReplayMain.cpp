@@ -1,9 +1,13 @@
 // The main of a fuzz target in the normal build: every input file named on the command
 // line, or found under a folder named there, goes once through the target, in name
 // order. Fails when there was nothing to replay; a fault in the code under test ends
-// the program as it would end libFuzzer.
+// the program as it would end libFuzzer. As scripts/fuzz has libFuzzer count an
+// allocation of 2 GB as a finding, the process may grow by 2 GB at most here (the
+// sanitizer builds give their allocator that limit through ctest's environment), and the
+// allocation that fails ends it (FuzzEnvironment).
 
 #include "FuzzEnvironment.h"
+#include "MemoryCap.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,6 +26,7 @@ int main(int argc, char **argv)
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
     FuzzEnvironment::start();
+    MemoryCap::above(rlim_t(2) << 30);
 
     QStringList files;
     for (int i = 1; i < argc; ++i) {

@@ -14,8 +14,9 @@
 // Records, ids and descriptors go to the window as the input has them: numbers of any
 // size, ids as text, wrong types. Ids and dates that a signal carries as 64-bit integers
 // are read as the connection reads them. Any text "@pic:<name>" stands for a file the
-// target made (square, wide, tall, one, big, broken, clip.mp4, anim.gif, sticker.webp;
-// any other name is missing), and "@mini" for a tiny preview.
+// target made (square, wide, tall, one, big, broken, clip.mp4, anim.gif, sticker.webp,
+// and line320, line4000 and column4000, one pixel high or wide, for claims far from the
+// real shape; any other name is missing), and "@mini" for a tiny preview.
 //
 // After each input the pictures the view shows are checked: no collage beyond what ten
 // pictures make, no single picture beyond the box and the shapes it is held to.
@@ -102,7 +103,9 @@ void makePictures()
     };
     for (const Picture &picture : {Picture{"square", QSize(64, 64), "PNG"}, Picture{"wide", QSize(400, 4), "PNG"},
                                    Picture{"tall", QSize(4, 400), "PNG"}, Picture{"one", QSize(1, 1), "PNG"},
-                                   Picture{"big", QSize(1280, 960), "JPEG"},
+                                   Picture{"big", QSize(1280, 960), "JPEG"}, Picture{"line320", QSize(320, 1), "PNG"},
+                                   Picture{"line4000", QSize(4000, 1), "PNG"},
+                                   Picture{"column4000", QSize(1, 4000), "PNG"},
                                    Picture{"sticker.webp", QSize(32, 32), "WEBP"}})
         TestPictures::write(*folder, QString::fromLatin1(picture.name), picture.size, Qt::darkCyan, picture.format);
     TestPictures::writeBytes(*folder, QStringLiteral("broken"), "not a picture");

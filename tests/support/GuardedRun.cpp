@@ -1,41 +1,13 @@
 #include "GuardedRun.h"
 
+#include "MemoryCap.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
-#include <sys/resource.h>
-
 namespace {
 const char childVariable[] = "QUILLOR_GUARDED_CHILD";
-
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// The data segment in use now, from /proc; 0 when unknown.
-[[maybe_unused]] rlim_t dataInUse()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmData:"))
-            return rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
-    }
-    return 0;
-}
-
-// The sanitizers reserve vast shadow mappings; there only the time limit applies.
-void capMemory()
-{
-    const rlim_t inUse = dataInUse();
-    if (inUse == 0)
-        return;
-    const rlimit limit { inUse + (rlim_t(1) << 30), inUse + (rlim_t(1) << 30) };
-    setrlimit(RLIMIT_DATA, &limit);
-}
-#else
-void capMemory() {}
-#endif
 }
 
 bool GuardedRun::inChild()
@@ -43,7 +15,7 @@ bool GuardedRun::inChild()
     static const bool child = [] {
         if (!qEnvironmentVariableIsSet(childVariable))
             return false;
-        capMemory();
+        MemoryCap::above(rlim_t(1) << 30);
         return true;
     }();
     return child;
@@ -56,6 +28,15 @@ void GuardedRun::verify(int seconds, const QMap<QString, QString> &extra)
         test += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator takes no cap on the data segment: there no one allocation
+    // may take 1 GB instead, and one that would fails as it would under the cap.
+    QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!asan.isEmpty())
+        asan += QLatin1Char(':');
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan + QStringLiteral("max_allocation_size_mb=1024:allocator_may_return_null=1"));
+#endif
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         environment.insert(it.key(), it.value());
     QProcess child;

@@ -5,8 +5,9 @@
 
 // Runs the current test function (and data row) again in a child process of the test
 // program, for code that may block for ever or read without end when it is wrong: the
-// child gets a time limit and, outside sanitizer builds, a cap of 1 GB more memory, so
-// such a fault fails the test instead of hanging it or exhausting the machine.
+// child gets a time limit and a cap of 1 GB more memory (in sanitizer builds: no single
+// allocation of 1 GB or more), so such a fault fails the test instead of hanging it or
+// exhausting the machine.
 //
 //     void fifo()
 //     {
