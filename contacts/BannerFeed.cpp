@@ -60,6 +60,13 @@ QColor colourOf(const QJsonValue &value)
     return colour.isValid() ? colour : QColor();
 }
 
+// Seconds until the feed is asked for again.
+int refreshOf(const QJsonObject &root)
+{
+    const std::optional<int> seconds = wholeNumber(root.value(QLatin1String("refresh")));
+    return seconds ? std::clamp(*seconds, 300, 86400) : defaultRefresh;
+}
+
 QString operatingSystem()
 {
 #if defined(Q_OS_MACOS)
@@ -75,13 +82,9 @@ QString operatingSystem()
 QList<Banner::Ad> Banner::parseFeed(const QByteArray &data, int *refresh)
 {
     QList<Ad> result;
-    int seconds = defaultRefresh;
-    const QJsonDocument document = QJsonDocument::fromJson(data);
-    const QJsonObject root = document.object();
-    if (const std::optional<int> r = wholeNumber(root.value(QLatin1String("refresh"))))
-        seconds = std::clamp(*r, 300, 86400);
+    const QJsonObject root = QJsonDocument::fromJson(data).object();
     if (refresh)
-        *refresh = seconds;
+        *refresh = refreshOf(root);
 
     const QJsonArray list = root.value(QLatin1String("ads")).toArray();
     for (const QJsonValue &element : list) {
@@ -171,8 +174,16 @@ void Banner::feedArrived(QNetworkReply *reply)
         refreshTimer->start(defaultRefresh * 1000);
         return;
     }
-    int seconds = defaultRefresh;
-    parseFeed(data, &seconds);
+    // Only a JSON object is the server's word. Anything else that comes with success (a
+    // captive portal's page, a packed body, an array, nesting deeper than the parser
+    // takes) fails as a transport error does: the cached feed and its pictures stay.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        refreshTimer->start(defaultRefresh * 1000);
+        return;
+    }
+    const int seconds = refreshOf(document.object());
     const QString folder = cacheFolder();
     QDir().mkpath(folder);
     // Kept only when written in full; the old cache stays otherwise.

@@ -261,6 +261,73 @@ private Q_SLOTS:
         }
     }
 
+    void notAFeed_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<bool>("taken");
+
+        QTest::newRow("a captive portal's page")
+            << QByteArray("<!DOCTYPE html>\n<html><head><title>Sign in to the network</title></head>"
+                          "<body><form action=\"/login\"></form></body></html>\n")
+            << QByteArray("Content-Type: text/html\r\n") << false;
+        QTest::newRow("a JSON array") << QByteArray("[{\"image\": \"https://example.org/a.png\"}]") << QByteArray()
+                                      << false;
+        QTest::newRow("a bare value") << QByteArray("42") << QByteArray() << false;
+        QTest::newRow("an object cut short") << QByteArray("{\"ads\": [], \"refresh\": 50") << QByteArray() << false;
+        // Sent packed although the banner asks for bodies as they are.
+        QTest::newRow("a packed body")
+            << QByteArray::fromHex("1f8b0800000000000003") + qCompress(QByteArray("{\"ads\": []}"), 9).mid(6)
+            << QByteArray("Content-Encoding: gzip\r\n") << false;
+        QTest::newRow("nesting deeper than the parser takes")
+            << QByteArray("{\"ads\": ") + QByteArray(100000, '[') + QByteArray(100000, ']') + "}" << QByteArray()
+            << false;
+        // Any object is the server's word: without usable ads it clears them.
+        QTest::newRow("an object without ads") << QByteArray("{\"ads\": []}") << QByteArray() << true;
+    }
+
+    // A good feed and its picture are cached and the ad is on show when the server
+    // answers with success but with something that is no JSON object: that counts as a
+    // failed fetch. The cache stays as it was, the ad goes on showing, and the next try
+    // comes in an hour. An object is taken, even one without ads.
+    void notAFeed()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, taken);
+
+        const QByteArray good = feed({url("/good.png")}, QString(), 600);
+        const QByteArray picture = png(QSize(40, 10), Qt::blue);
+        writeCache(QStringLiteral("banner.json"), good);
+        cachePicture(url("/good.png"), picture);
+        server->serve(feedPath, body, true, headers);
+
+        Banner banner;
+        banner.resize(300, 60);
+        banner.next();
+        QCOMPARE(banner.current(), 0);
+        const QString picturePath = banner.cachePath(QUrl(url("/good.png")));
+        // The picture fills the strip's height in the middle: blue at its centre.
+        QCOMPARE(banner.grab().toImage().pixelColor(150, 30), QColor(Qt::blue));
+
+        banner.fetch();
+        QTRY_VERIFY(timer(banner, "refresh")->isActive());
+        QCOMPARE(requestsFor(*server, feedPath), 1);
+        QCOMPARE(timer(banner, "refresh")->interval(), 3600000);
+        QCOMPARE(readFile(cacheFolder() + QStringLiteral("/banner.json")), taken ? body : good);
+        if (taken) {
+            QVERIFY(banner.feedAds().isEmpty());
+            QCOMPARE(banner.current(), -1);
+            QVERIFY(!QFile::exists(picturePath));
+            QVERIFY(banner.grab().toImage().pixelColor(150, 30) != QColor(Qt::blue));
+        } else {
+            QCOMPARE(banner.feedAds().size(), 1);
+            QCOMPARE(banner.current(), 0);
+            QCOMPARE(readFile(picturePath), picture);
+            QCOMPARE(banner.grab().toImage().pixelColor(150, 30), QColor(Qt::blue));
+        }
+    }
+
     void endlessFeed()
     {
         // The endless server runs in a thread of its own, so that it writes as fast as
