@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -225,11 +226,17 @@ std::unique_ptr<MessageView> openView(QSize size, const QJsonArray &records)
     return view;
 }
 
-void report(const char *what, double ours, const char *baselineName, double baseline, const char *unit,
-            const char *goal)
+const char *verdict(bool met)
 {
-    std::printf("%-58s %9.2f %s   %-22s %9.2f %s   ratio %5.2f   goal %s\n", what, ours, unit, baselineName, baseline,
-                unit, baseline > 0 ? ours / baseline : 0.0, goal);
+    return met ? "met" : "missed";
+}
+
+// One figure next to its baseline, with the goal it is held to and whether it meets it.
+void report(const char *what, double ours, const char *baselineName, double baseline, const char *unit,
+            const char *goal, bool met)
+{
+    std::printf("%-58s %9.2f %s   %-22s %9.2f %s   ratio %5.2f   goal %s: %s\n", what, ours, unit, baselineName,
+                baseline, unit, baseline > 0 ? ours / baseline : 0.0, goal, verdict(met));
     std::fflush(stdout);
 }
 
@@ -355,7 +362,7 @@ int main(int argc, char **argv)
     const double windowMs = median(windowTimes);
     const double viewMs = median(viewTimes);
     report(qPrintable(QStringLiteral("new window + %1 messages + show + first paint").arg(count)), windowMs,
-           "bare view", viewMs, "ms", "<= 1.3");
+           "bare view", viewMs, "ms", "<= 1.3", windowMs <= 1.3 * viewMs);
 
     // A re-render (what an edit or a finished download causes) with fifty cached
     // thumbnails against the same history without pictures.
@@ -387,7 +394,8 @@ int main(int argc, char **argv)
         r.window->editMessage(r.lastId, QStringLiteral("edited %1").arg(++r.step));
         r.times.push_back(milliseconds(timer.nsecsElapsed()));
     };
-    Rendered photos = open(withPhotos(records, pictures, every));
+    const QJsonArray photoHistory = withPhotos(records, pictures, every);
+    Rendered photos = open(photoHistory);
     Rendered texts = open(records);
     for (int i = 0; i < runs; ++i) {
         edit(photos);
@@ -395,14 +403,79 @@ int main(int argc, char **argv)
     }
     const double withThumbnails = median(photos.times);
     const double textOnly = median(texts.times);
-    const double firstWithPhotos = photos.first;
-    const double firstTextOnly = texts.first;
+    // The first render in new windows, with no picture decoded before (Qt keeps the
+    // pictures it loads from files in a cache of its own).
+    std::vector<double> firstPhotoTimes;
+    std::vector<double> firstTextTimes;
+    for (int i = 0; i < runs; ++i) {
+        QPixmapCache::clear();
+        firstPhotoTimes.push_back(open(photoHistory).first);
+        firstTextTimes.push_back(open(records).first);
+    }
+    const double firstWithPhotos = median(firstPhotoTimes);
+    const double firstTextOnly = median(firstTextTimes);
     report(qPrintable(QStringLiteral("re-render, %1 messages, %2 cached thumbnails").arg(count).arg(50)),
-           withThumbnails, "text only", textOnly, "ms", "<= 1.2");
+           withThumbnails, "text only", textOnly, "ms", "<= 1.2", withThumbnails <= 1.2 * textOnly);
     report(qPrintable(QStringLiteral("first render, %1 thumbnails loaded (difference %2 ms)")
                           .arg(50)
                           .arg(firstWithPhotos - firstTextOnly, 0, 'f', 1)),
-           firstWithPhotos, "text only", firstTextOnly, "ms", "+100 ms");
+           firstWithPhotos, "text only", firstTextOnly, "ms", "+100 ms", firstWithPhotos - firstTextOnly <= 100);
+
+    // An album of two videos that claim 1 x 20 (tiles of 43 x 860 and 383 x 860) whose
+    // thumbnails are lines instead, against the same album with thumbnails of the shape
+    // claimed: a new window, the album, show and first paint, nothing decoded before.
+    {
+        auto albumOf = [](const QString &path) {
+            QJsonArray album;
+            for (int i = 1; i <= 2; ++i) {
+                const QJsonObject media{{QStringLiteral("kind"), QStringLiteral("video")},
+                                        {QStringLiteral("play"), true},
+                                        {QStringLiteral("width"), 1},
+                                        {QStringLiteral("height"), 20},
+                                        {QStringLiteral("fileId"), 10 + i},
+                                        {QStringLiteral("path"), path},
+                                        {QStringLiteral("album"), QStringLiteral("7")}};
+                album.append(QJsonObject{{QStringLiteral("id"), i},
+                                         {QStringLiteral("nombre"), QLatin1String(names[0])},
+                                         {QStringLiteral("texto"), QStringLiteral("[Video]")},
+                                         {QStringLiteral("saliente"), false},
+                                         {QStringLiteral("editado"), false},
+                                         {QStringLiteral("fecha"), firstDate},
+                                         {QStringLiteral("media"), media}});
+            }
+            return album;
+        };
+        auto picture = [&](QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(QColor(70, 110, 150));
+            const QString path = folder.filePath(QStringLiteral("thumb-%1x%2.png").arg(size.width()).arg(size.height()));
+            ok = ok && image.save(path, "PNG");
+            return path;
+        };
+        auto firstPaint = [](const QJsonArray &album) {
+            QPixmapCache::clear();
+            QElapsedTimer timer;
+            timer.start();
+            openWindow(album);
+            return milliseconds(timer.nsecsElapsed());
+        };
+        const QJsonArray normal = albumOf(picture(QSize(16, 320)));
+        for (const QSize line : {QSize(320, 1), QSize(4000, 1)}) {
+            const QJsonArray hostile = albumOf(picture(line));
+            std::vector<double> hostileTimes;
+            std::vector<double> normalTimes;
+            for (int i = 0; i < runs; ++i) {
+                hostileTimes.push_back(firstPaint(hostile));
+                normalTimes.push_back(firstPaint(normal));
+            }
+            const double hostileMs = median(hostileTimes);
+            const double normalMs = median(normalTimes);
+            report(qPrintable(QStringLiteral("album claiming 1 x 20 with %1 x %2 thumbnails, first paint")
+                                  .arg(line.width())
+                                  .arg(line.height())),
+                   hostileMs, "16 x 320 thumbnails", normalMs, "ms", "<= 2", hostileMs <= 2 * normalMs);
+        }
+    }
 
     // A live message into a long conversation.
     {
@@ -418,7 +491,7 @@ int main(int argc, char **argv)
         report(qPrintable(QStringLiteral("live message into %1 (full re-render %2 ms)")
                               .arg(count)
                               .arg(textOnly, 0, 'f', 1)),
-               live, "bare view, its lines", bare, "ms", "incremental");
+               live, "bare view, its lines", bare, "ms", "incremental", live * 10 <= textOnly);
     }
 
     // The viewer repainting a large photo at a usual screen size.
@@ -449,7 +522,7 @@ int main(int argc, char **argv)
             source.scaled(viewer.imageRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         });
         report("viewer repaint, 2560x1920 photo at 1440x900", repaint, "backdrop + picture", drawOnly, "ms",
-               "<= 5 ms");
+               "<= 5 ms", repaint <= 5);
         std::printf("%-58s %9.2f ms (what every repaint would cost without the kept picture)\n",
                     "  scaling that photo once", scaling);
         ok = ok && viewer.imageRect().size() == QSize(1066, 800);
@@ -466,12 +539,13 @@ int main(int argc, char **argv)
         return 1;
     }
     report(qPrintable(QStringLiteral("heap per window, %1 messages").arg(count)), windowHeap, "bare view", viewHeap,
-           "MB", "<= 8 MB");
+           "MB", "<= 8 MB", windowHeap <= 8);
     report(qPrintable(QStringLiteral("resident growth per window, %1 messages").arg(count)), windowResident,
-           "bare view", viewResident, "MB", "<= 8 MB");
-    std::printf("%-58s %9.2f MB heap, %.2f MB resident   goal <= 1.5 MB\n", "empty window", emptyHeap, emptyResident);
-    std::printf("%-58s %9.2f MB heap, %.2f MB resident   goal <= 1 MB\n",
+           "bare view", viewResident, "MB", "<= 8 MB", windowResident <= 8);
+    std::printf("%-58s %9.2f MB heap, %.2f MB resident   goal <= 1.5 MB: %s\n", "empty window", emptyHeap,
+                emptyResident, verdict(emptyHeap <= 1.5 && emptyResident <= 1.5));
+    std::printf("%-58s %9.2f MB heap, %.2f MB resident   goal <= 1 MB: %s\n",
                 qPrintable(QStringLiteral("growth over %1 open/close cycles (1000 messages)").arg(cycles)), cyclesHeap,
-                cyclesResident);
+                cyclesResident, verdict(cyclesHeap <= 1 && cyclesResident <= 1));
     return ok ? 0 : 1;
 }

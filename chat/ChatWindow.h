@@ -165,6 +165,11 @@ private:
 
     // Rendering and media (ChatWindowMedia.cpp).
     void paintMessage(const Message &m, qint64 previousDate, const QList<Message> &album);
+    // A single picture's thumbnail size and its key in the picture cache.
+    static QSize thumbnailSize(const QJsonObject &media);
+    static QString thumbnailKey(const QJsonObject &media, QSize size);
+    // A collage's key in the picture cache; its tiles into *rects.
+    static QString collageKey(const QList<Message> &album, QList<QRect> *rects);
     QPixmap mediaPixmap(const QJsonObject &media);
     QPixmap mediaSource(const QJsonObject &media);
     QPixmap cachedPixmap(const QString &key, const std::function<QPixmap()> &factory);
@@ -174,6 +179,11 @@ private:
     void openMedia(const QString &key, QPoint at);
     // Hands a downloaded video or animation to the desktop, when it is one.
     void openExternally(const QString &path);
+
+    // Decoding ahead (ChatWindowDecoding.cpp): the picture files a full re-render is
+    // about to draw and the cache lacks, decoded side by side on the thread pool.
+    // `runs` are the messages drawn as one: [first, end) of a single message or an album.
+    void decodeAhead(const QList<QPair<int, int>> &runs);
 
     // Composing (ChatWindowCompose.cpp).
     void saveDraft();
@@ -261,6 +271,8 @@ private:
     QHash<QString, QList<QPair<QRect, qint64>>> albumTiles;
     QSet<int> requestedFiles;
     QSet<int> awaitedFiles;
+    // Collage sources decoded ahead, by path, for the full re-render under way.
+    QHash<QString, QPixmap> decodedSources;
     ImageViewer *viewer = nullptr;
     // The fonts of the view's text and code lines, made on first use.
     QFont lineFont;

@@ -271,16 +271,20 @@ void ChatWindow::paintAll()
         view->freezeScroll(true);
     view->clear();
     albumTiles.clear();
-    qint64 previousDate = 0;
-    int i = 0;
-    const int count = int(messages.size());
-    while (i < count) {
+    QList<QPair<int, int>> runs;
+    for (int i = 0, count = int(messages.size()); i < count;) {
         const int end = albumEnd(i);
-        const QList<Message> album = end - i >= 2 ? messages.mid(i, end - i) : QList<Message>();
-        paintMessage(messages.at(i), previousDate, album);
-        previousDate = messages.at(end - 1).date;
+        runs.append({i, end});
         i = end;
     }
+    decodeAhead(runs);
+    qint64 previousDate = 0;
+    for (const auto &[first, end] : std::as_const(runs)) {
+        const QList<Message> album = end - first >= 2 ? messages.mid(first, end - first) : QList<Message>();
+        paintMessage(messages.at(first), previousDate, album);
+        previousDate = messages.at(end - 1).date;
+    }
+    decodedSources.clear();
     if (keepPlace)
         view->freezeScroll(false);
     for (auto it = pixmapCache.begin(); it != pixmapCache.end();) {

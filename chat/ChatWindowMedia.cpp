@@ -253,19 +253,29 @@ void ChatWindow::paintMessage(const Message &m, qint64 previousDate, const QList
     view->messageId = 0;
 }
 
-QPixmap ChatWindow::mediaPixmap(const QJsonObject &media)
+QSize ChatWindow::thumbnailSize(const QJsonObject &media)
 {
     const int w = numberOf(media, "width");
     const int h = numberOf(media, "height");
     const int box = textOf(media, "kind") == QLatin1String("sticker") ? StickerBox : ThumbnailBox;
     // A claimed shape is held to the aspect ratios of collage tiles: beyond them the
     // picture would be drawn as a line.
-    QSize size = w < 1 || h < 1 ? QSize(box, box * 3 / 4)
-                                : boundedShape(QSize(w, h)).scaled(box, box, Qt::KeepAspectRatio);
-    size = size.expandedTo(QSize(1, 1));
+    const QSize size = w < 1 || h < 1 ? QSize(box, box * 3 / 4)
+                                      : boundedShape(QSize(w, h)).scaled(box, box, Qt::KeepAspectRatio);
+    return size.expandedTo(QSize(1, 1));
+}
+
+QString ChatWindow::thumbnailKey(const QJsonObject &media, QSize size)
+{
+    return sourceKey(media) + QLatin1Char('|') + sizeKey(size);
+}
+
+QPixmap ChatWindow::mediaPixmap(const QJsonObject &media)
+{
+    const QSize size = thumbnailSize(media);
     if (textOf(media, "path").isEmpty())
         requestDownload(media);
-    return cachedPixmap(sourceKey(media) + QLatin1Char('|') + sizeKey(size), [this, &media, size] {
+    return cachedPixmap(thumbnailKey(media, size), [this, &media, size] {
         const QPixmap source = mediaSource(media);
         if (source.isNull()) {
             QPixmap placeholder(size);
@@ -279,7 +289,9 @@ QPixmap ChatWindow::mediaPixmap(const QJsonObject &media)
 QPixmap ChatWindow::mediaSource(const QJsonObject &media)
 {
     const QString path = textOf(media, "path");
-    QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    QPixmap picture;
+    if (!path.isEmpty())
+        picture = decodedSources.contains(path) ? decodedSources.value(path) : QPixmap(path);
     if (picture.isNull()) {
         requestDownload(media);
         picture = miniPicture(media);
@@ -307,7 +319,7 @@ void ChatWindow::requestDownload(const QJsonObject &media)
     emit requestFile(id);
 }
 
-QPixmap ChatWindow::collagePixmap(const QList<Message> &album, QList<QRect> *rects)
+QString ChatWindow::collageKey(const QList<Message> &album, QList<QRect> *rects)
 {
     QList<QSize> sizes;
     sizes.reserve(album.size());
@@ -320,12 +332,20 @@ QPixmap ChatWindow::collagePixmap(const QList<Message> &album, QList<QRect> *rec
     QString key = QStringLiteral("album");
     for (int i = 0; i < album.size(); ++i) {
         const QJsonObject &media = album.at(i).media;
-        if (textOf(media, "path").isEmpty())
-            requestDownload(media);
         key += QLatin1Char('|') + sourceKey(media);
         if (media.value(QLatin1String("play")).toBool())
             key += QStringLiteral("|play");
         key += QLatin1Char('|') + sizeKey(rects->value(i).size());
+    }
+    return key;
+}
+
+QPixmap ChatWindow::collagePixmap(const QList<Message> &album, QList<QRect> *rects)
+{
+    const QString key = collageKey(album, rects);
+    for (const Message &m : album) {
+        if (textOf(m.media, "path").isEmpty())
+            requestDownload(m.media);
     }
     const QList<QRect> layout = *rects;
     return cachedPixmap(key, [this, &album, &layout] { return paintCollage(album, layout); });

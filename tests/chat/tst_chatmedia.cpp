@@ -184,6 +184,61 @@ private Q_SLOTS:
         QCOMPARE(ViewLines::describe(ChatWindowProbe(*window).view()).mid(1), lines);
     }
 
+    // A history of many pictures, whose files are decoded side by side before the
+    // render: each picture is drawn from its own file at its own size, a file that does
+    // not load falls back to its preview or the placeholder and is asked for once, and
+    // a picture too large to decode side by side is drawn all the same.
+    void manyPicturesAtOnce()
+    {
+        const QString large = TestPictures::write(folder, QStringLiteral("large.png"), QSize(2100, 2100), Qt::magenta);
+        const QString missing = folder.filePath(QStringLiteral("missing.jpg"));
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        SignalRecorder recorder(window.get());
+        auto inAlbum = [](QJsonObject media) { return with(media, QStringLiteral("album"), QStringLiteral("9")); };
+        window->setHistory(
+            QJsonArray{record(1, QStringLiteral("[Photo]"), photo(800, 600, 0, red)),
+                       record(2, QStringLiteral("[Photo]"), photo(1280, 960, 0, blue)),
+                       record(3, QStringLiteral("[Sticker]"), with(photo(512, 512, 0, webp), "kind", "sticker")),
+                       record(4, QStringLiteral("[Photo]"), photo(800, 600, 31, broken, TestPictures::mini(Qt::yellow))),
+                       record(5, QStringLiteral("[Photo]"), photo(600, 800, 0, red)),
+                       record(6, QStringLiteral("[Photo]"), photo(2100, 2100, 0, large)),
+                       record(7, QStringLiteral("[Photo]"), inAlbum(photo(800, 600, 0, red))),
+                       record(8, QStringLiteral("[Photo]"), inAlbum(photo(800, 600, 0, blue))),
+                       record(9, QStringLiteral("[Photo]"), photo(800, 600, 32, missing))});
+        struct Shown
+        {
+            QSize size;
+            QRgb middle;
+            int tolerance;
+        };
+        const QList<Shown> expected{{QSize(430, 322), qRgb(255, 0, 0), 0},     {QSize(430, 322), qRgb(0, 0, 255), 0},
+                                    {QSize(128, 128), qRgb(0, 255, 0), 3},     {QSize(430, 322), qRgb(255, 255, 0), 24},
+                                    {QSize(322, 430), qRgb(255, 0, 0), 0},     {QSize(430, 430), qRgb(255, 0, 255), 0},
+                                    {QSize(430, 160), qRgba(0, 0, 0, 0), 0}, {QSize(430, 322), placeholder, 1}};
+        const auto images = ViewLines::images(probe.view());
+        QCOMPARE(images.size(), expected.size());
+        for (int i = 0; i < images.size(); ++i) {
+            const QImage image = imageOf(images.at(i));
+            QCOMPARE(image.size(), expected.at(i).size);
+            const QRgb middle = image.pixel(image.width() / 2, image.height() / 2);
+            QVERIFY2(near(middle, expected.at(i).middle, expected.at(i).tolerance),
+                     qPrintable(QStringLiteral("picture %1: %2").arg(i).arg(hex(middle))));
+        }
+        // The collage: red on the left, blue on the right, the spacing between.
+        const QImage collage = imageOf(images.at(6));
+        QCOMPARE(collage.pixel(100, 80), qRgb(255, 0, 0));
+        QCOMPARE(collage.pixel(330, 80), qRgb(0, 0, 255));
+        QCOMPARE(recorder.named(QStringLiteral("requestFile")), (QStringList{"requestFile(31)", "requestFile(32)"}));
+
+        // A re-render draws from the cache: nothing is decoded or asked for again.
+        const QStringList keys = probe.pixmapKeys();
+        QCOMPARE(keys.size(), 8);
+        window->editMessage(1, QStringLiteral("[Photo] now with a caption"));
+        QCOMPARE(probe.pixmapKeys(), keys);
+        QCOMPARE(recorder.named(QStringLiteral("requestFile")), (QStringList{"requestFile(31)", "requestFile(32)"}));
+    }
+
     // A picture not downloaded shows its tiny preview and is asked for once; when it
     // arrives it takes the preview's place.
     void downloads()
