@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPainter>
 #include <QTimer>
 
@@ -128,6 +129,14 @@ bool Banner::slideLoaded(int index) const
 QMovie *Banner::animation(int index) const
 {
     return index >= 0 && index < slides.size() ? slides.at(index).movie.get() : nullptr;
+}
+
+QSize Banner::pictureSize(int index) const
+{
+    if (!slideLoaded(index))
+        return QSize();
+    const Slide &slide = slides.at(index);
+    return slide.movie ? slide.movie->currentPixmap().size() : slide.pixmap.size();
 }
 
 void Banner::next()

@@ -92,6 +92,9 @@ public:
     bool slideLoaded(int index) const;
     // The running animation of ad `index`; none for a still picture.
     QMovie *animation(int index) const;
+    // The size the picture of ad `index` is kept at (an animation's current frame);
+    // invalid when it is not loaded.
+    QSize pictureSize(int index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

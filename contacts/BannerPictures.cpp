@@ -11,12 +11,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMovie>
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int pictureTimeout = 30000;
+// The strip's height; pictures are drawn that high.
+constexpr int stripHeight = 60;
+// A picture whose decoding would take more than this is taken as one that does not
+// decode: a file of 2 MiB can hold a picture of gigabytes.
+constexpr qint64 largestDecoded = 64 * 1024 * 1024;
+
+// The size a picture is kept at: as it is, or scaled down, its shape kept, to the strip's
+// height at the resolution of the screen or twice the strip's, whichever is more, and
+// to no more than 32 such heights across.
+QSize keptSize(QSize picture, qreal ratio)
+{
+    const int high = int(std::ceil(stripHeight * std::max<qreal>(2, ratio)));
+    if (picture.width() <= 32 * high && picture.height() <= high)
+        return picture;
+    return picture.scaled(32 * high, high, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
 }
 
 QUrl Banner::imageOf(const Ad &ad) const
@@ -55,6 +75,15 @@ void Banner::loadImage(int index)
 
 bool Banner::showPicture(int index, const QByteArray &bytes)
 {
+    // What the picture says of its size, before anything is decoded.
+    QBuffer header;
+    header.setData(bytes);
+    header.open(QIODevice::ReadOnly);
+    const QSize declared = QImageReader(&header).size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() * 4 > largestDecoded)
+        return false;
+    const QSize kept = declared.isValid() ? keptSize(declared, devicePixelRatioF()) : QSize();
+
     // The animation reads its frames from these bytes, never from the file again.
     auto movie = std::make_shared<QMovie>();
     auto *device = new QBuffer(movie.get());
@@ -62,6 +91,8 @@ bool Banner::showPicture(int index, const QByteArray &bytes)
     movie->setDevice(device);
     QPixmap pixmap;
     if (movie->isValid() && movie->frameCount() >= 2) {
+        if (kept != declared)
+            movie->setScaledSize(kept);
         connect(movie.get(), &QMovie::frameChanged, this, [this, index]() {
             if (current() == index)
                 update();
@@ -69,7 +100,13 @@ bool Banner::showPicture(int index, const QByteArray &bytes)
         movie->start();
     } else {
         movie.reset();
-        pixmap.loadFromData(bytes);
+        QBuffer still;
+        still.setData(bytes);
+        still.open(QIODevice::ReadOnly);
+        QImageReader reader(&still);
+        if (kept != declared)
+            reader.setScaledSize(kept);
+        pixmap = QPixmap::fromImage(reader.read());
     }
     if (!movie && pixmap.isNull())
         return false;

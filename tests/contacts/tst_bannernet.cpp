@@ -513,6 +513,22 @@ private Q_SLOTS:
         QTRY_VERIFY(requestsFor(*server, "/bad.png") == downloads + 2 && idle(banner));
     }
 
+    // A picture of a few kilobytes whose decoding would take more than 64 MB is taken as
+    // one that does not decode: downloaded twice at most, never kept, never shown.
+    void hugePicture()
+    {
+        server->serve("/huge.png", png(QSize(4200, 4200), Qt::red));
+        Banner banner;
+        banner.applyFeed(feed({url("/huge.png")}));
+        QTRY_VERIFY(requestsFor(*server, "/huge.png") == 2 && idle(banner));
+        QCoreApplication::processEvents();
+        QCOMPARE(requestsFor(*server, "/huge.png"), 2);
+        QVERIFY(!banner.slideLoaded(0));
+        QVERIFY(!QFile::exists(banner.cachePath(QUrl(url("/huge.png")))));
+        banner.next();
+        QCOMPARE(banner.current(), -1);
+    }
+
     void pictureOfOlderFeed()
     {
         server->hold("/slow.png", png(QSize(40, 10), Qt::green));

@@ -282,6 +282,65 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(298, 30), QColor(Qt::red));
     }
 
+    void largePicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("kept");
+        QTest::addColumn<int>("drawnLeft");
+        QTest::addColumn<int>("drawnRight");
+
+        // Kept at twice the strip's height; drawn 240 x 60 as a picture of that shape
+        // always was: x 30 to 269.
+        QTest::newRow("wide") << QSize(6000, 1500) << QSize(480, 120) << 30 << 269;
+        // 30 x 60 in the middle: x 135 to 164.
+        QTest::newRow("tall") << QSize(600, 1200) << QSize(60, 120) << 135 << 164;
+        // No wider than 32 strip heights of 120: 3840 x 48, drawn 4800 x 60 from the left.
+        QTest::newRow("a line") << QSize(8000, 100) << QSize(3840, 48) << 0 << 299;
+    }
+    // A picture far larger than the strip is kept at about the size it is drawn, and
+    // looks as it did.
+    void largePicture()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, kept);
+        QFETCH(int, drawnLeft);
+        QFETCH(int, drawnRight);
+
+        const QString address = QStringLiteral("https://cdn.example.com/large.png");
+        Banner banner;
+        banner.resize(W, H);
+        cachePicture(address, png(size, Qt::red, Qt::blue));
+        banner.applyFeed(feed({address}, QStringLiteral("\"arrow\": false, \"background\": \"#00ff00\"")));
+        banner.next();
+        QCOMPARE(banner.current(), 0);
+        QCOMPARE(banner.pictureSize(0), kept);
+        const QImage image = grabbed(banner);
+        const QColor fill(0, 255, 0);
+        if (drawnLeft > 0) {
+            QCOMPARE(image.pixelColor(drawnLeft - 1, 30), fill);
+            QCOMPARE(image.pixelColor(drawnRight + 1, 30), fill);
+        }
+        QCOMPARE(image.pixelColor(drawnLeft + 1, 30), QColor(Qt::red));
+        const bool split = drawnRight < W - 1;
+        QCOMPARE(image.pixelColor(drawnRight - 1, 30), split ? QColor(Qt::blue) : QColor(Qt::red));
+    }
+
+    // An animation on a screen far larger than the strip: its frames are kept at about
+    // the size they are drawn.
+    void largeAnimation()
+    {
+        // The two one-pixel frames on a screen of 1200 x 300 (little-endian sizes).
+        QByteArray bytes = gif(true);
+        bytes.replace(6, 4, QByteArray::fromHex("b0042c01"));
+        const QString address = QStringLiteral("https://cdn.example.com/large.gif");
+        Banner banner;
+        cachePicture(address, bytes);
+        banner.applyFeed(feed({address}));
+        QVERIFY(banner.animation(0));
+        QCOMPARE(banner.animation(0)->frameCount(), 2);
+        QCOMPARE(banner.pictureSize(0), QSize(480, 120));
+    }
+
     void arrow_data()
     {
         QTest::addColumn<QString>("background");
