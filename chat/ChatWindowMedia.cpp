@@ -502,10 +502,9 @@ void ChatWindow::openMedia(const QString &key, QPoint at)
         item.fileId = item.path.isEmpty() ? numberOf(itemMedia, photo ? "fullFileId" : "fileId") : 0;
         item.size = photo ? QSize(numberOf(itemMedia, "fullWidth"), numberOf(itemMedia, "fullHeight"))
                           : QSize(numberOf(itemMedia, "width"), numberOf(itemMedia, "height"));
-        const QString thumbnail = textOf(itemMedia, "path");
-        item.preview = thumbnail.isEmpty() ? QPixmap() : QPixmap(thumbnail);
-        if (item.preview.isNull())
-            item.preview = miniPicture(itemMedia);
+        // Read when shown: a chat of many pictures would otherwise decode and hold them all.
+        item.previewPath = textOf(itemMedia, "path");
+        item.preview = miniPicture(itemMedia);
         items.append(item);
     }
     if (!viewer) {

@@ -31,7 +31,10 @@ void ImageViewer::go(int i)
     const Item &item = items.at(i);
     pixmap = item.path.isEmpty() ? QPixmap() : QPixmap(item.path);
     if (pixmap.isNull()) {
-        pixmap = item.preview;
+        if (!item.previewPath.isEmpty())
+            pixmap = QPixmap(item.previewPath);
+        if (pixmap.isNull())
+            pixmap = item.preview;
         if (item.fileId != 0)
             emit requestFile(item.fileId);
     }

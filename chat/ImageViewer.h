@@ -16,10 +16,11 @@ class ImageViewer : public QWidget
 public:
     struct Item
     {
-        QString path;    // full-size file; empty while not downloaded
-        QPixmap preview; // shown while the file is missing; may be null
-        int fileId = 0;  // asked for when path gives no picture; 0: nothing to ask for
-        QSize size;      // natural size; invalid: the loaded picture's own size
+        QString path;        // full-size file; empty while not downloaded
+        QPixmap preview;     // shown while the file is missing and previewPath gives no picture; may be null
+        int fileId = 0;      // asked for when path gives no picture; 0: nothing to ask for
+        QSize size;          // natural size; invalid: the loaded picture's own size
+        QString previewPath; // the picture shown while the file is missing, read only when its item is shown
     };
 
     explicit ImageViewer(QWidget *parent = nullptr);

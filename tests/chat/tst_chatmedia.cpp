@@ -11,6 +11,7 @@
 #include "chat/ImageViewer.h"
 #include "richtext/MessageView.h"
 
+#include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -65,6 +66,19 @@ QString hex(QRgb pixel)
 }
 
 const QRgb placeholder = qRgba(128, 128, 128, 40);
+
+// The memory this process holds now (VmRSS), in bytes.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
 
 }
 
@@ -237,6 +251,40 @@ private Q_SLOTS:
         window->editMessage(1, QStringLiteral("[Photo] now with a caption"));
         QCOMPARE(probe.pixmapKeys(), keys);
         QCOMPARE(recorder.named(QStringLiteral("requestFile")), (QStringList{"requestFile(31)", "requestFile(32)"}));
+    }
+
+    // Opening the viewer in a chat of many pictures reads only the picture shown: the
+    // others' thumbnails wait until they are shown.
+    void viewerOfManyPictures()
+    {
+        QTemporaryDir pictures;
+        QJsonArray history;
+        for (int i = 1; i <= 100; ++i) {
+            const QString path = TestPictures::write(pictures, QStringLiteral("%1.jpg").arg(i), QSize(800, 600),
+                                                     QColor(i, 255 - i, 128), "JPEG");
+            QJsonObject media = photo(800, 600, 1000 + i, path);
+            media.insert(QStringLiteral("fullFileId"), 2000 + i);
+            history.append(record(i, QStringLiteral("[Photo]"), media));
+        }
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        window->setHistory(history);
+        const qint64 before = residentBytes();
+        probe.openMedia(QStringLiteral("50"), QPoint());
+        const qint64 growth = residentBytes() - before;
+        QVERIFY(probe.viewer());
+        ImageViewerProbe shown(*probe.viewer());
+        QCOMPARE(shown.items().size(), 100);
+        QCOMPARE(shown.index(), 49);
+        QCOMPARE(shown.pixmap().size(), QSize(800, 600));
+        QVERIFY(near(shown.pixmap().toImage().pixel(400, 300), qRgb(50, 205, 128), 6));
+        // A hundred decoded thumbnails would hold some 190 MB.
+        QVERIFY2(growth < 40 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 MB").arg(growth >> 20)));
+
+        // The next one is read when it is shown.
+        QTest::keyClick(probe.viewer(), Qt::Key_Right);
+        QCOMPARE(shown.index(), 50);
+        QVERIFY(near(shown.pixmap().toImage().pixel(400, 300), qRgb(51, 204, 128), 6));
     }
 
     // A picture not downloaded shows its tiny preview and is asked for once; when it
@@ -450,7 +498,10 @@ private Q_SLOTS:
         QCOMPARE(items.at(1).path, QString());
         QCOMPARE(items.at(1).fileId, 31);
         QCOMPARE(items.at(1).size, QSize(1280, 960));
-        QCOMPARE(items.at(1).preview.toImage().pixel(4, 3), qRgb(255, 0, 0));
+        // Shown: the thumbnail file stands in for the full photo.
+        QCOMPARE(items.at(1).previewPath, red);
+        QCOMPARE(shown.pixmap().size(), QSize(800, 600));
+        QCOMPARE(shown.pixmap().toImage().pixel(4, 3), qRgb(255, 0, 0));
         QCOMPARE(items.at(2).path, webp);
         QCOMPARE(items.at(2).fileId, 0);
         QCOMPARE(items.at(2).size, QSize(512, 512));
