@@ -10,6 +10,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +106,15 @@ QPixmap ThemePage::preview(const QString &skin, qreal ratio)
 
     const QPixmap wallpaper = skinImage(skin, QStringLiteral("wallpaper.png"));
     if (!wallpaper.isNull()) {
-        QPixmap scaled = wallpaper.scaledToHeight(qRound(30 * ratio), Qt::SmoothTransformation);
+        // Drawn 30 high with its right edge at the card's: only the right part that
+        // shows is scaled, so that a wallpaper of any shape costs no more than the card.
+        const int high = qRound(30 * ratio);
+        const qint64 shown = std::min<qint64>(
+            wallpaper.width(), (qint64(wallpaper.height()) * qCeil(73 * ratio) + high - 1) / high + 1);
+        const QPixmap part = shown == wallpaper.width()
+            ? wallpaper
+            : wallpaper.copy(wallpaper.width() - int(shown), 0, int(shown), wallpaper.height());
+        QPixmap scaled = part.scaledToHeight(high, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(ratio);
         const QSizeF size = scaled.deviceIndependentSize();
         painter.drawPixmap(QPointF(73 - size.width(), 48 - size.height()), scaled);

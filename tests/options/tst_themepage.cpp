@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "support/BracketTranslator.h"
+#include "support/GuardedRun.h"
 
 #include "foundation/SkinFixture.h"
 #include "foundation/Settings.h"
@@ -11,6 +12,8 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,6 +31,19 @@ QByteArray png(const QSize &size, const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The most memory this process has held so far (VmHWM), in bytes.
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
 }
 
 QString storedSkin()
@@ -330,6 +346,40 @@ private Q_SLOTS:
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.toImage().pixelColor(132, 80), QColor(Qt::blue));
         QCOMPARE(sharp.toImage().pixelColor(22, 30), QColor(Qt::green));
+    }
+
+    // A wallpaper of a million pixels by one, a few kilobytes as a file: the preview
+    // shows its right end in the corner as it shows any wallpaper, within a few
+    // megabytes and moments (scaled whole to 30 pixels high, it would take 3.6 GB).
+    void previewOfALineWallpaper()
+    {
+        if (!GuardedRun::inChild())
+            return GuardedRun::verify(60);
+        SkinFixture skins;
+        const QString folder = skins.addUserSkin(QStringLiteral("line"), "");
+        QImage line(1000000, 1, QImage::Format_RGB32);
+        line.fill(Qt::red);
+        for (int x = line.width() - 1000; x < line.width(); ++x)
+            line.setPixel(x, 0, qRgb(0, 0, 255));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(line.save(&buffer, "PNG"));
+        line = QImage();
+        SkinFixture::writeFile(folder + QStringLiteral("/wallpaper.png"), bytes);
+
+        const qint64 peakBefore = peakResident();
+        QElapsedTimer clock;
+        clock.start();
+        const QImage picture = ThemePage::preview(QStringLiteral("line"), 1).toImage();
+        const qint64 elapsed = clock.elapsed();
+        const qint64 growth = peakResident() - peakBefore;
+        QCOMPARE(picture.pixelColor(66, 40), QColor(Qt::blue));
+        QCOMPARE(picture.pixelColor(2, 30), QColor(Qt::blue));
+        QCOMPARE(picture.pixelColor(66, 16), QColor(Qt::white));
+        // The decoded wallpaper itself takes 4 MB.
+        QVERIFY2(growth < 32 * 1024 * 1024, qPrintable(QStringLiteral("peak grew by %1 MB").arg(growth >> 20)));
+        QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     // Only regular files are read: a FIFO in place of an image counts as missing (the
