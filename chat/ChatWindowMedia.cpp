@@ -3,6 +3,7 @@
 #include "chat/Collage.h"
 #include "chat/ImageViewer.h"
 #include "foundation/AppFontFamily.h"
+#include "foundation/PictureFile.h"
 #include "richtext/Emoticons.h"
 #include "richtext/MarkdownTable.h"
 #include "richtext/MessageView.h"
@@ -291,7 +292,7 @@ QPixmap ChatWindow::mediaSource(const QJsonObject &media)
     const QString path = textOf(media, "path");
     QPixmap picture;
     if (!path.isEmpty())
-        picture = decodedSources.contains(path) ? decodedSources.value(path) : QPixmap(path);
+        picture = decodedSources.contains(path) ? decodedSources.value(path) : PictureFile::read(path);
     if (picture.isNull()) {
         requestDownload(media);
         picture = miniPicture(media);

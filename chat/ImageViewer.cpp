@@ -1,5 +1,7 @@
 #include "chat/ImageViewer.h"
 
+#include "foundation/PictureFile.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,10 +31,10 @@ void ImageViewer::go(int i)
         return;
     index = i;
     const Item &item = items.at(i);
-    pixmap = item.path.isEmpty() ? QPixmap() : QPixmap(item.path);
+    pixmap = item.path.isEmpty() ? QPixmap() : PictureFile::read(item.path);
     if (pixmap.isNull()) {
         if (!item.previewPath.isEmpty())
-            pixmap = QPixmap(item.previewPath);
+            pixmap = PictureFile::read(item.previewPath);
         if (pixmap.isNull())
             pixmap = item.preview;
         if (item.fileId != 0)

@@ -3,6 +3,7 @@
 #include "contacts/Banner.h"
 
 #include "foundation/BoundedFile.h"
+#include "foundation/PictureFile.h"
 #include "foundation/UserPaths.h"
 #include "foundation/WholeFile.h"
 
@@ -23,9 +24,6 @@ namespace {
 constexpr int pictureTimeout = 30000;
 // The strip's height; pictures are drawn that high.
 constexpr int stripHeight = 60;
-// A picture whose decoding would take more than this is taken as one that does not
-// decode: a file of 2 MiB can hold a picture of gigabytes.
-constexpr qint64 largestDecoded = 64 * 1024 * 1024;
 
 // The size a picture is kept at: as it is, or scaled down, its shape kept, to the strip's
 // height at the resolution of the screen or twice the strip's, whichever is more, and
@@ -80,7 +78,7 @@ bool Banner::showPicture(int index, const QByteArray &bytes)
     header.setData(bytes);
     header.open(QIODevice::ReadOnly);
     const QSize declared = QImageReader(&header).size();
-    if (declared.isValid() && qint64(declared.width()) * declared.height() * 4 > largestDecoded)
+    if (!PictureFile::fits(declared))
         return false;
     const QSize kept = declared.isValid() ? keptSize(declared, devicePixelRatioF()) : QSize();
 

@@ -287,6 +287,40 @@ private Q_SLOTS:
         QVERIFY(near(shown.pixmap().toImage().pixel(400, 300), qRgb(51, 204, 128), 6));
     }
 
+    // A picture file that would take more than 64 MB decoded (4200 x 4200) counts as
+    // one that does not decode: its tiny preview shows, as a single picture, in a
+    // collage and in the viewer, and it is never decoded.
+    void pictureOverTheLimit()
+    {
+        QTemporaryDir pictures;
+        const QString huge =
+            TestPictures::write(pictures, QStringLiteral("huge.png"), QSize(4200, 4200), Qt::magenta);
+        const QString mini = TestPictures::mini(Qt::yellow);
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        QJsonObject single = photo(800, 600, 40, huge, mini);
+        single.insert(QStringLiteral("fullPath"), huge);
+        single.insert(QStringLiteral("fullWidth"), 4200);
+        single.insert(QStringLiteral("fullHeight"), 4200);
+        window->setHistory(QJsonArray{record(1, QStringLiteral("[Photo]"), single),
+                                      record(2, QStringLiteral("[Photo]"), with(photo(800, 600, 41, huge, mini), "album", "3")),
+                                      record(3, QStringLiteral("[Photo]"), with(photo(800, 600, 42, red), "album", "3"))});
+        const auto images = ViewLines::images(probe.view());
+        QCOMPARE(images.size(), 2);
+        QVERIFY2(near(imageOf(images.at(0)).pixel(215, 161), qRgb(255, 255, 0), 24),
+                 qPrintable(hex(imageOf(images.at(0)).pixel(215, 161))));
+        const QImage collage = imageOf(images.at(1));
+        QVERIFY2(near(collage.pixel(100, 80), qRgb(255, 255, 0), 24), qPrintable(hex(collage.pixel(100, 80))));
+        QCOMPARE(collage.pixel(330, 80), qRgb(255, 0, 0));
+
+        probe.openMedia(QStringLiteral("1"), QPoint());
+        QVERIFY(probe.viewer());
+        const QPixmap shown = ImageViewerProbe(*probe.viewer()).pixmap();
+        QVERIFY(shown.width() < 100);
+        QVERIFY2(near(shown.toImage().pixel(shown.width() / 2, shown.height() / 2), qRgb(255, 255, 0), 24),
+                 qPrintable(hex(shown.toImage().pixel(shown.width() / 2, shown.height() / 2))));
+    }
+
     // A picture not downloaded shows its tiny preview and is asked for once; when it
     // arrives it takes the preview's place.
     void downloads()
