@@ -712,10 +712,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("old");
-        QTest::addColumn<bool>("diskFull");
-        QTest::newRow("disk full, old file kept") << "talk.txt" << QByteArray("old transcript\n") << true;
-        QTest::newRow("disk full, nothing left behind") << "talk.txt" << QByteArray() << true;
-        QTest::newRow("missing folder") << "gone/talk.txt" << QByteArray() << false;
+        // Bytes of message text in the transcript, and the room left on the disk (0: no limit).
+        // Up to Qt's file buffer (16 KiB) a short write shows at the flush; beyond it, in the
+        // count that the write returns.
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("disk full, old file kept") << "talk.txt" << QByteArray("old transcript\n") << 8000 << 1024;
+        QTest::newRow("disk full, nothing left behind") << "talk.txt" << QByteArray() << 8000 << 1024;
+        QTest::newRow("disk full past the buffer, old file kept")
+            << "talk.txt" << QByteArray("old transcript\n") << 100000 << 50000;
+        QTest::newRow("disk full past the buffer, nothing left behind")
+            << "talk.txt" << QByteArray() << 100000 << 50000;
+        QTest::newRow("missing folder") << "gone/talk.txt" << QByteArray() << 8000 << 0;
     }
     // A transcript that cannot be written in full says so, and whatever file was there
     // stays as it was.
@@ -723,15 +731,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, old);
-        QFETCH(bool, diskFull);
+        QFETCH(int, text);
+        QFETCH(int, limit);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         if (!old.isEmpty())
             writeFile(path, old);
         auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
         ChatWindowProbe probe(*window);
+        const QString line(text / 200, QLatin1Char('x'));
         for (int i = 0; i < 200; ++i)
-            probe.messages().append(message(i + 1, "Ben Example", QString(40, QLatin1Char('x')), false, 1709543100));
+            probe.messages().append(message(i + 1, "Ben Example", line, false, 1709543100));
 
         QStringList warning;
         ChatFixture::onModal([&](QWidget *modal) {
@@ -740,8 +750,8 @@ private Q_SLOTS:
                 warning = boxSeen(modal);
                 modal->close();
             });
-            if (diskFull)
-                FileSizeLimit::set(1024);
+            if (limit > 0)
+                FileSizeLimit::set(limit);
             chooseFile(modal, path);
         });
         probe.saveConversation();
@@ -749,7 +759,8 @@ private Q_SLOTS:
         QCOMPARE(warning, QStringList({"Save Conversation", "The conversation could not be saved.",
                                        QString::number(QMessageBox::Warning), "Ok"}));
         QCOMPARE(fileContents(path), old.isEmpty() ? QByteArray("<missing>") : old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), old.isEmpty() ? QStringList() : QStringList({name}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 old.isEmpty() ? QStringList() : QStringList({name}));
     }
 
     void windowGoesWhileDialogOpen_data()
