@@ -62,9 +62,7 @@ QString labelOf(const QString &text)
 
 QPixmap miniPicture(const QJsonObject &media)
 {
-    QPixmap picture;
-    picture.loadFromData(QByteArray::fromBase64(textOf(media, "mini").toLatin1()));
-    return picture;
+    return PictureFile::fromData(QByteArray::fromBase64(textOf(media, "mini").toLatin1()));
 }
 
 // The part of a picture that a tile shows: what scaling the picture to cover the tile,

@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 bool PictureFile::fits(QSize declared)
@@ -7,10 +8,26 @@ bool PictureFile::fits(QSize declared)
     return !declared.isValid() || qint64(declared.width()) * declared.height() * 4 <= LargestDecoded;
 }
 
+namespace {
+QPixmap decoded(QImageReader &reader)
+{
+    if (!PictureFile::fits(reader.size()))
+        return QPixmap();
+    return QPixmap::fromImage(reader.read());
+}
+}
+
 QPixmap PictureFile::read(const QString &path)
 {
     QImageReader reader(path);
-    if (!fits(reader.size()))
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
+    return decoded(reader);
+}
+
+QPixmap PictureFile::fromData(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decoded(reader);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -18,4 +19,6 @@ public:
     static bool fits(QSize declared);
     // The picture in the file; null when it does not decode or is over the limit.
     static QPixmap read(const QString &path);
+    // The same for a picture's bytes.
+    static QPixmap fromData(const QByteArray &bytes);
 };

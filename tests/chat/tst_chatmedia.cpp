@@ -289,12 +289,12 @@ private Q_SLOTS:
 
     // A picture file that would take more than 64 MB decoded (4200 x 4200) counts as
     // one that does not decode: its tiny preview shows, as a single picture, in a
-    // collage and in the viewer, and it is never decoded.
+    // collage and in the viewer, and it is never decoded; so does such a preview.
     void pictureOverTheLimit()
     {
         QTemporaryDir pictures;
-        const QString huge =
-            TestPictures::write(pictures, QStringLiteral("huge.png"), QSize(4200, 4200), Qt::magenta);
+        const QByteArray hugeBytes = TestPictures::bytes(QSize(4200, 4200), Qt::magenta);
+        const QString huge = TestPictures::writeBytes(pictures, QStringLiteral("huge.png"), hugeBytes);
         const QString mini = TestPictures::mini(Qt::yellow);
         auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
         ChatWindowProbe probe(*window);
@@ -302,11 +302,16 @@ private Q_SLOTS:
         single.insert(QStringLiteral("fullPath"), huge);
         single.insert(QStringLiteral("fullWidth"), 4200);
         single.insert(QStringLiteral("fullHeight"), 4200);
+        const QString hugeMini = QString::fromLatin1(hugeBytes.toBase64());
         window->setHistory(QJsonArray{record(1, QStringLiteral("[Photo]"), single),
                                       record(2, QStringLiteral("[Photo]"), with(photo(800, 600, 41, huge, mini), "album", "3")),
-                                      record(3, QStringLiteral("[Photo]"), with(photo(800, 600, 42, red), "album", "3"))});
+                                      record(3, QStringLiteral("[Photo]"), with(photo(800, 600, 42, red), "album", "3")),
+                                      record(4, QStringLiteral("[Photo]"), photo(800, 600, 43, QString(), hugeMini))});
         const auto images = ViewLines::images(probe.view());
-        QCOMPARE(images.size(), 2);
+        QCOMPARE(images.size(), 3);
+        // A tiny preview that is not tiny: the placeholder.
+        QVERIFY2(near(imageOf(images.at(2)).pixel(215, 161), placeholder, 1),
+                 qPrintable(hex(imageOf(images.at(2)).pixel(215, 161))));
         QVERIFY2(near(imageOf(images.at(0)).pixel(215, 161), qRgb(255, 255, 0), 24),
                  qPrintable(hex(imageOf(images.at(0)).pixel(215, 161))));
         const QImage collage = imageOf(images.at(1));
