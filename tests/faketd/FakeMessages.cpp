@@ -396,6 +396,8 @@ void FakeMessages::readJson(const QJsonObject &world)
         files.insert(id, file);
         fileContents.insert(id, QStringLiteral("fake file %1").arg(id).toUtf8());
     }
+    if (world.value(QLatin1String("message_text_length_max")).isDouble())
+        textLengthMax = world.value(QLatin1String("message_text_length_max")).toInt();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -529,6 +531,11 @@ void FakeMessages::installHandlers(QHash<QString, std::function<void(FakeRequest
         }
         FakeWorld &world = request.world();
         FakeMessages &messages = world.messages;
+        if (input.value(QLatin1String("text")).toObject().value(QLatin1String("text")).toString().size()
+            > messages.textLengthMax) {
+            request.error(400, QStringLiteral("Message is too long"));
+            return;
+        }
         const qint64 chatId = idOf(request.value(QStringLiteral("chat_id")));
         QJsonObject content = textContent(QString());
         content.insert(QStringLiteral("text"), input.value(QLatin1String("text")));

@@ -25,7 +25,9 @@ class FakeTelegram;
 //   sendMessage      updateNewMessage and the answer with the message under a temporary
 //                    id in the pending state; then, by sendOutcome, at once or at
 //                    settleSends: updateMessageSendSucceeded (and updateChatLastMessage)
-//                    or updateMessageSendFailed with the error
+//                    or updateMessageSendFailed with the error. A text longer than
+//                    textLengthMax is refused with 400 "Message is too long" and nothing
+//                    else, as TDLib does past its option message_text_length_max
 //   downloadFile     the file in its current state; a file not yet local is written
 //                    into the client's database folder ("files" below it) and reported
 //                    by updateFile, half done and then complete, at once or at
@@ -40,7 +42,7 @@ class FakeTelegram;
 // "Invalid file identifier".
 //
 // In a world file (see FakeWorld): "histories": {"<chat id>": [TDLib message, ...]} oldest
-// first, and "files": [TDLib file, ...].
+// first, "files": [TDLib file, ...], and "message_text_length_max": the text length limit.
 class FakeMessages
 {
 public:
@@ -56,6 +58,7 @@ public:
     QString sendErrorMessage = QStringLiteral("CHAT_WRITE_FORBIDDEN");
     bool downloadsFinish = true;                 // false: downloads wait for finishDownload
     int historyPageLimit = 0;                    // at most this many messages per page; 0: no limit
+    int textLengthMax = 4096;                    // longest text sent, in UTF-16 code units (QString's length)
     qint64 clock = 1700000000;                   // the date given to the next message the fake makes
 
     // Pending work of SendWaits and of downloads that wait.
@@ -112,7 +115,8 @@ public:
     // extension ("mp4") when one is given.
     QJsonObject addFile(const QByteArray &content, const QString &extension = QString());
 
-    // Adds what the "histories" and "files" keys of a world file hold.
+    // Adds what the "histories" and "files" keys of a world file hold, and takes its
+    // "message_text_length_max".
     void readJson(const QJsonObject &world);
 
     static void installHandlers(QHash<QString, std::function<void(FakeRequest &)>> &handlers);

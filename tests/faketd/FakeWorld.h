@@ -21,7 +21,8 @@
 //    "chats": [{TDLib chat}, ...], "chats_at_start": true,
 //    "basic_groups": [{TDLib basicGroup}, ...], "supergroups": [{TDLib supergroup}, ...],
 //    "folders": [{"id": 2, "folder": {TDLib chatFolder}}, ...], "blocked": [user id, ...],
-//    "histories": {"<chat id>": [{TDLib message}, ...]}, "files": [{TDLib file}, ...]}
+//    "histories": {"<chat id>": [{TDLib message}, ...]}, "files": [{TDLib file}, ...],
+//    "message_text_length_max": 4096}
 // Ids are JSON numbers; 64-bit values such as a chat position's "order" are strings,
 // as TDLib writes them.
 class FakeWorld

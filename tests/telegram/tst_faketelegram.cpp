@@ -218,7 +218,7 @@ private Q_SLOTS:
         file.write(R"({"account": {"phone": "+44 20 7946 0000", "code": "24680", "password": "pw",
                                    "user": {"@type": "user", "id": 77, "first_name": "Zed"}},
                        "users": [{"@type": "user", "id": 78, "first_name": "Yan"}],
-                       "contacts": [78], "chats": []})");
+                       "contacts": [78], "chats": [], "message_text_length_max": 200})");
         file.close();
         qputenv("QUILLOR_FAKE_WORLD", path.toUtf8());
         fake.reset();
@@ -233,10 +233,12 @@ private Q_SLOTS:
         QCOMPARE(world.contacts, QList<qint64>{78});
         QVERIFY(world.chats.isEmpty());
         QVERIFY(world.isAccount(QStringLiteral("442079460000")));
+        QCOMPARE(world.messages.textLengthMax, 200);
         // Unchanged keys keep the default world's values.
         QCOMPARE(world.codeType, FakeWorld::defaultWorld().codeType);
         fake.reset();
         QCOMPARE(fake.world().code, FakeWorld::defaultWorld().code);
+        QCOMPARE(fake.world().messages.textLengthMax, 4096);
     }
 
     // The example world kept for running the program on the fake stays consistent.
