@@ -86,6 +86,9 @@ public:
     void setCommands(QJsonArray commands);
     void setDeleteOptions(qint64 messageId, bool forSelf, bool forEveryone);
     void showError(QString error);
+    // A text sent from here was refused at once: what the user typed for it goes back
+    // into the input, unless something was typed since.
+    void messageRefused(QString text);
 
     // Message list.
     void addMessage(QString name, QString text, bool outgoing, qint64 id, qint64 date, QJsonObject media);
@@ -248,6 +251,9 @@ private:
     qint64 lastTypingSent = -1;
     QTimer *draftTimer = nullptr;
     qint64 lastNudge = -1;
+    // The latest texts sent, oldest first, each as it left (emoticon codes turned into
+    // emojis) and as it was typed.
+    QList<QPair<QString, QString>> sentTexts;
     bool shaking = false;
     QString statusText;
 

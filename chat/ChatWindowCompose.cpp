@@ -37,6 +37,9 @@ constexpr int shakeDx[] = {-7, 7, -6, 6, -5, 5, -4, 4, -3, 3, -2, 2, 0};
 constexpr int shakeDy[] = {2, -2, 1, -1, 2, -2, 1, -1, 0, 0, 1, -1, 0};
 constexpr int shakeSteps = int(std::size(shakeDx));
 
+// Sent texts remembered for a refusal; older ones are forgotten.
+constexpr qsizetype sentTextsKept = 20;
+
 // A text from outside in a button or check box label: '&' is not a mnemonic.
 QString literalLabel(QString text)
 {
@@ -49,7 +52,11 @@ void ChatWindow::send()
     const QString text = input->toPlainText().trimmed();
     if (text.isEmpty())
         return;
-    emit sendMessage(mail, Emoticons::codesToEmojis(text));
+    const QString sent = Emoticons::codesToEmojis(text);
+    sentTexts.append({sent, text});
+    if (sentTexts.size() > sentTextsKept)
+        sentTexts.removeFirst();
+    emit sendMessage(mail, sent);
     draftTimer->stop();
     lastTypingSent = -1;
     {
@@ -77,6 +84,31 @@ void ChatWindow::setDraft(QString text)
     {
         const QSignalBlocker blocker(input);
         input->setPlainText(text);
+        input->moveCursor(QTextCursor::End);
+    }
+    syncEditActions();
+}
+
+void ChatWindow::messageRefused(QString text)
+{
+    // The latest send of that text; a text unknown here comes back as it is, except a
+    // nudge, which nobody typed.
+    QString typed = text;
+    bool known = false;
+    for (qsizetype i = sentTexts.size() - 1; i >= 0; --i) {
+        if (sentTexts.at(i).first == text) {
+            typed = sentTexts.takeAt(i).second;
+            known = true;
+            break;
+        }
+    }
+    if (!known && Emoticons::isNudge(text))
+        return;
+    if (readOnly || !input->toPlainText().trimmed().isEmpty())
+        return;
+    {
+        const QSignalBlocker blocker(input);
+        input->setPlainText(typed);
         input->moveCursor(QTextCursor::End);
     }
     syncEditActions();

@@ -166,6 +166,7 @@ public Q_SLOTS:
     void typing(QString mail, QString who, bool isTyping);
     void openConversation(QString mail);
     void messageFailed(QString mail, QString error);
+    void messageRefused(QString mail, QString text);
     void messageEdited(QString mail, qint64 id, QString text);
     void messagesDeleted(QString mail, QJsonArray ids);
     void messageIdChanged(QString mail, qint64 before, qint64 now);

@@ -217,6 +217,11 @@ void ContactList::messageFailed(QString mail, QString error)
     toWindow(mail, &ChatWindow::showError, error);
 }
 
+void ContactList::messageRefused(QString mail, QString text)
+{
+    toWindow(mail, &ChatWindow::messageRefused, text);
+}
+
 void ContactList::messageEdited(QString mail, qint64 id, QString text)
 {
     toWindow(mail, &ChatWindow::editMessage, id, text);

@@ -119,6 +119,7 @@ MainView::MainView(QWidget *parent) : QWidget(parent)
     connect(c, &TelegramConnection::typing, list, &ContactList::typing);                            // 60
     connect(list, &ContactList::userTyping, c, &TelegramConnection::sendTyping);                    // 61
     connect(c, &TelegramConnection::historyFailed, list, &ContactList::historyFailed);              // 62
+    connect(c, &TelegramConnection::messageRefused, list, &ContactList::messageRefused);            // 63
 
     loadSkin();
 }

@@ -95,6 +95,9 @@ Q_SIGNALS:
     void deleteOptions(QString id, qlonglong msgId, bool forSelf, bool forEveryone);
     void groupsChanged(QJsonArray groups, QJsonObject membership);
     void messageFailed(QString id, QString error);
+    // A text sendMessage took was refused at once (after its messageFailed): it never
+    // became a message, and `text` is the text as the slot received it.
+    void messageRefused(QString id, QString text);
     void messageEdited(QString id, qlonglong msgId, QString text);
     void messagesDeleted(QString id, QJsonArray msgIds);
     void messageIdChanged(QString id, qlonglong before, qlonglong now);

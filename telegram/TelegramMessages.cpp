@@ -457,9 +457,11 @@ void TelegramConnection::sendMessage(QString id, QString text)
                        QJsonObject{{QStringLiteral("@type"), QStringLiteral("inputMessageText")},
                                    {QStringLiteral("text"), CodeBlocks::toFormattedText(text)},
                                    {QStringLiteral("clear_draft"), true}});
-        sendRequest(request, [this, id](const QJsonObject &answer) {
-            if (isTdError(answer))
+        sendRequest(request, [this, id, text](const QJsonObject &answer) {
+            if (isTdError(answer)) {
                 Q_EMIT messageFailed(id, errorText(answer));
+                Q_EMIT messageRefused(id, text);
+            }
         });
     };
 
@@ -467,9 +469,10 @@ void TelegramConnection::sendMessage(QString id, QString text)
         sendToChat(chat);
         return;
     }
-    sendRequest(privateChatRequest(chat), [this, id, sendToChat](const QJsonObject &answer) {
+    sendRequest(privateChatRequest(chat), [this, id, text, sendToChat](const QJsonObject &answer) {
         if (isTdError(answer)) {
             Q_EMIT messageFailed(id, errorText(answer));
+            Q_EMIT messageRefused(id, text);
             return;
         }
         sendToChat(jsonId(answer.value(QLatin1String("id"))));

@@ -263,6 +263,85 @@ private Q_SLOTS:
             QCOMPARE(probe.input()->textCursor().position(), 12);
     }
 
+    void refusedText_data()
+    {
+        QTest::addColumn<QStringList>("sends");
+        QTest::addColumn<QString>("typedSince");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("shown");
+
+        const QString smile = QStringLiteral("\U0001F642");
+        QTest::newRow("as typed, codes and all")
+            << QStringList{"see you :)"} << QString() << false << QStringList{"see you " + smile}
+            << QStringList{"see you :)"};
+        QTest::newRow("the latest send of the same text first")
+            << QStringList{smile, ":)", "(Y)"} << QString() << false << QStringList{smile, smile}
+            << QStringList{":)", smile};
+        QTest::newRow("a text not sent from here as it came")
+            << QStringList{"hello"} << QString() << false << QStringList{"from elsewhere :)"}
+            << QStringList{"from elsewhere :)"};
+        QTest::newRow("a command, without the command list")
+            << QStringList{"/start now"} << QString() << false << QStringList{"/start now"}
+            << QStringList{"/start now"};
+        QTest::newRow("text typed since is kept")
+            << QStringList{"hello :)"} << QStringLiteral("and more") << false << QStringList{"hello " + smile}
+            << QStringList{"and more"};
+        QTest::newRow("blanks typed since are replaced")
+            << QStringList{"hello :)"} << QStringLiteral("  ") << false << QStringList{"hello " + smile}
+            << QStringList{"hello :)"};
+        QTest::newRow("a nudge gives nothing back") << QStringList{"<nudge>"} << QString() << false
+                                                    << QStringList{nudgeMarker} << QStringList{QString()};
+        QTest::newRow("read-only chat takes nothing")
+            << QStringList{"hello"} << QString() << true << QStringList{"hello"} << QStringList{QString()};
+        QStringList many;
+        for (int i = 0; i <= 20; ++i)
+            many << QStringLiteral(":) %1").arg(i);
+        QTest::newRow("twenty sends remembered")
+            << many << QString() << false << QStringList{smile + " 0", smile + " 1", smile + " 20"}
+            << QStringList{smile + " 0", ":) 1", ":) 20"};
+    }
+    // A text refused at once fills the empty input quietly with what was typed for it,
+    // the cursor at its end; each refusal is read after the one before was taken away.
+    void refusedText()
+    {
+        QFETCH(QStringList, sends);
+        QFETCH(QString, typedSince);
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, shown);
+        auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
+        ChatWindowProbe probe(*window);
+        window->setCommands(botCommands());
+        for (const QString &text : sends) {
+            if (text == QLatin1String("<nudge>")) {
+                probe.sendNudge();
+            } else {
+                probe.input()->setPlainText(text);
+                QTest::keyClick(probe.input(), Qt::Key_Return);
+            }
+        }
+        QCOMPARE(probe.input()->toPlainText(), QString());
+        window->setReadOnly(readOnly);
+        QTest::keyClicks(probe.input(), typedSince);
+        probe.draftTimer()->stop();
+        window->showError(QStringLiteral("Message is too long (400)"));
+        SignalRecorder recorder(window.get());
+
+        for (qsizetype i = 0; i < refused.size(); ++i) {
+            window->messageRefused(refused.at(i));
+            QCOMPARE(probe.input()->toPlainText(), shown.at(i));
+            QVERIFY(probe.input()->textCursor().atEnd());
+            QCOMPARE(recorder.calls, QStringList());
+            QVERIFY(!probe.draftTimer()->isActive());
+            QVERIFY(probe.commandList()->isHidden());
+            QCOMPARE(probe.statusBar()->currentMessage(),
+                     QStringLiteral("The message could not be sent: Message is too long (400)"));
+            const QSignalBlocker blocker(probe.input());
+            probe.input()->clear();
+        }
+    }
+
     // The status line: a typing notice over the resting text; errors until replaced.
     void statusLine()
     {

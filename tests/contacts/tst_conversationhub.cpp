@@ -556,6 +556,29 @@ private Q_SLOTS:
         QCOMPARE(question, QStringLiteral("Delete this message?"));
     }
 
+    // A text refused at once goes back to the input of its chat's window as it was
+    // typed, and the list asks nothing for it; a chat without a window gets none.
+    void refusedText()
+    {
+        ChatWindow *window = list->createChat(list->findUser(ben));
+        ChatWindow *other = list->createChat(list->findUser(friends));
+        ChatWindowProbe probe(*window);
+        probe.input()->setPlainText(QStringLiteral("see you :)"));
+        window->send();
+        QCOMPARE(recorder->named("sendMessage"), QStringList { "sendMessage(1001,see you \U0001F642)" });
+        QCOMPARE(probe.input()->toPlainText(), QString());
+        recorder->calls.clear();
+
+        list->messageRefused(cleo, QStringLiteral("see you \U0001F642"));
+        list->messageRefused(QStringLiteral("777"), QStringLiteral("see you \U0001F642"));
+        QVERIFY(!windowOf(cleo));
+        QCOMPARE(probe.input()->toPlainText(), QString());
+        list->messageRefused(ben, QStringLiteral("see you \U0001F642"));
+        QCOMPARE(probe.input()->toPlainText(), QStringLiteral("see you :)"));
+        QCOMPARE(ChatWindowProbe(*other).input()->toPlainText(), QString());
+        QCOMPARE(recorder->calls, QStringList());
+    }
+
     // Signing out ends every window at once and tells the connection nothing.
     void clearAll()
     {

@@ -250,8 +250,9 @@ private Q_SLOTS:
             {60, [&]() { return QObject::disconnect(c, &TelegramConnection::typing, l, &ContactList::typing); }},
             {61, [&]() { return QObject::disconnect(l, &ContactList::userTyping, c, &TelegramConnection::sendTyping); }},
             {62, [&]() { return QObject::disconnect(c, &TelegramConnection::historyFailed, l, &ContactList::historyFailed); }},
+            {63, [&]() { return QObject::disconnect(c, &TelegramConnection::messageRefused, l, &ContactList::messageRefused); }},
         };
-        QCOMPARE(rows.size(), 59);
+        QCOMPARE(rows.size(), 60);
         for (const auto &row : rows)
             QVERIFY2(row.second(), qPrintable(QStringLiteral("connection %1 is not made").arg(row.first)));
     }

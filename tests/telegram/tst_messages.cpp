@@ -304,8 +304,10 @@ private Q_SLOTS:
         QSignalSpy messages(connection(), &TelegramConnection::newMessage);
         QSignalSpy renumbered(connection(), &TelegramConnection::messageIdChanged);
         QSignalSpy failed(connection(), &TelegramConnection::messageFailed);
+        QSignalSpy refused(connection(), &TelegramConnection::messageRefused);
+        const QString text = QStringLiteral("see `x`\n```py\nprint(1)\n```");
 
-        connection()->sendMessage(id, "see `x`\n```py\nprint(1)\n```");
+        connection()->sendMessage(id, text);
         QVERIFY(!session->probe->drafts().contains(chat));
         const QJsonObject request = session->fake.waitForRequest("sendMessage");
         QCOMPARE(request.value("chat_id").toInteger(), chat);
@@ -341,7 +343,11 @@ private Q_SLOTS:
         const qint64 temporaryId = 3 * step + 1;
         if (outcome == QLatin1String("refused")) {
             QCOMPARE(messages.size(), 0);
+            // The text comes back as the slot took it, code markers and all.
+            QCOMPARE(refused, (QList<QList<QVariant>>{{id, text}}));
         } else {
+            // Once the message exists, a failure brings no text back.
+            QCOMPARE(refused.size(), 0);
             // The window sees the message at once, under its temporary id.
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages.first().at(0).toString(), id);
@@ -370,11 +376,55 @@ private Q_SLOTS:
     {
         start();
         QSignalSpy failed(connection(), &TelegramConnection::messageFailed);
+        QSignalSpy refused(connection(), &TelegramConnection::messageRefused);
         connection()->sendMessage("4242", "hello?");
         QTRY_COMPARE(failed.size(), 1);
         QCOMPARE(failed.first(), (QList<QVariant>{"4242", "User not found (400)"}));
+        QCOMPARE(refused, (QList<QList<QVariant>>{{"4242", "hello?"}}));
         settle();
         QVERIFY(session->fake.requests("sendMessage").isEmpty());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(refused.size(), 1);
+    }
+
+    // The fake refuses a text past TDLib's message_text_length_max, 4096, counted in
+    // UTF-16 code units.
+    void textLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sent");
+
+        const QString emoji = QStringLiteral("\U0001F642");
+        QTest::newRow("4096 letters") << QString(4096, QLatin1Char('x')) << true;
+        QTest::newRow("4097 letters") << QString(4097, QLatin1Char('x')) << false;
+        QTest::newRow("4096 letters of two UTF-8 bytes") << QString(4096, QChar(0xe9)) << true;
+        QTest::newRow("2048 emojis, 4096 code units") << emoji.repeated(2048) << true;
+        QTest::newRow("2049 emojis, 4098 code units") << emoji.repeated(2049) << false;
+    }
+
+    void textLength()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, sent);
+        start();
+        const QString id = QString::number(S::group);
+        QSignalSpy messages(connection(), &TelegramConnection::newMessage);
+        QSignalSpy failed(connection(), &TelegramConnection::messageFailed);
+        QSignalSpy refused(connection(), &TelegramConnection::messageRefused);
+
+        connection()->sendMessage(id, text);
+        if (sent) {
+            QTRY_COMPARE(messages.size(), 1);
+            QCOMPARE(messages.first().at(3).toString(), text);
+        } else {
+            QTRY_COMPARE(failed.size(), 1);
+            QCOMPARE(failed.first(), (QList<QVariant>{id, "Message is too long (400)"}));
+            QCOMPARE(refused, (QList<QList<QVariant>>{{id, text}}));
+        }
+        settle();
+        QCOMPARE(messages.size(), sent ? 1 : 0);
+        QCOMPARE(failed.size(), sent ? 0 : 1);
+        QCOMPARE(refused.size(), sent ? 0 : 1);
     }
 
     // The error in the two fields that older TDLib versions used.
