@@ -6,12 +6,12 @@
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
 #include "ImageViewerProbe.h"
+#include "ProcessMemory.h"
 #include "TestPictures.h"
 #include "ViewLines.h"
 #include "chat/ImageViewer.h"
 #include "richtext/MessageView.h"
 
-#include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -66,19 +66,6 @@ QString hex(QRgb pixel)
 }
 
 const QRgb placeholder = qRgba(128, 128, 128, 40);
-
-// The memory this process holds now (VmRSS), in bytes.
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
 
 }
 
@@ -269,9 +256,9 @@ private Q_SLOTS:
         auto window = ChatFixture::shownWindow(ben, QStringLiteral("Ben Example"));
         ChatWindowProbe probe(*window);
         window->setHistory(history);
-        const qint64 before = residentBytes();
+        const qint64 before = ProcessMemory::resident();
         probe.openMedia(QStringLiteral("50"), QPoint());
-        const qint64 growth = residentBytes() - before;
+        const qint64 growth = ProcessMemory::resident() - before;
         QVERIFY(probe.viewer());
         ImageViewerProbe shown(*probe.viewer());
         QCOMPARE(shown.items().size(), 100);

@@ -9,9 +9,9 @@
 #include "ChatFixture.h"
 #include "ChatWindowProbe.h"
 #include "GuardedRun.h"
+#include "ProcessMemory.h"
 #include "ViewLines.h"
 
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,19 +31,6 @@ double threadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// The most memory this process has held so far (VmHWM), in bytes; 0 when unknown.
-qint64 peakResident()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
 }
 
 // Red, with a blue band twenty pixels wide across the middle of its longer side: the
@@ -196,13 +183,13 @@ private Q_SLOTS:
         double hostileMs = 1e9;
         for (int run = 0; run < 3; ++run)
             normalMs = std::min(normalMs, firstPaint(normal).ms);
-        const qint64 peakBefore = peakResident();
+        const qint64 peakBefore = ProcessMemory::peak();
         Painted painted;
         for (int run = 0; run < 3; ++run) {
             painted = firstPaint(hostile);
             hostileMs = std::min(hostileMs, painted.ms);
         }
-        const qint64 growth = peakResident() - peakBefore;
+        const qint64 growth = ProcessMemory::peak() - peakBefore;
 
         QVERIFY2(peakBefore > 0, "no peak memory figure");
         QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QStringLiteral("peak grew by %1 MB").arg(growth >> 20)));

@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "GuardedRun.h"
 #include "HttpsServer.h"
+#include "ProcessMemory.h"
 #include "TestSettings.h"
 #include "TestSkin.h"
 #include "contacts/Banner.h"
@@ -27,26 +28,6 @@ using namespace BannerFixture;
 
 namespace {
 const QByteArray feedPath = "/v1/featured.json";
-
-// The peak resident memory of this process since the last resetPeak, in bytes.
-qint64 peakResidentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Lowers the peak to the present resident memory.
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
 
 // A valid feed document of exactly `size` bytes: no ads, refresh 500 s.
 QByteArray paddedFeed(int size)
@@ -106,13 +87,13 @@ private:
         }
         prepare();
         Banner banner;
-        if (!resetPeak())
+        if (!ProcessMemory::resetPeak())
             return -1;
-        const qint64 before = peakResidentBytes();
+        const qint64 before = ProcessMemory::peak();
         banner.fetch();
         if (!QTest::qWaitFor([&]() { return timer(banner, "refresh")->isActive(); }, 20000))
             return -1;
-        const qint64 growth = peakResidentBytes() - before;
+        const qint64 growth = ProcessMemory::peak() - before;
         if (timer(banner, "refresh")->interval() != 3600000 || !banner.feedAds().isEmpty())
             return -1;
         return growth;

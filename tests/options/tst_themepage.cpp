@@ -2,6 +2,7 @@
 
 #include "support/BracketTranslator.h"
 #include "support/GuardedRun.h"
+#include "support/ProcessMemory.h"
 
 #include "foundation/SkinFixture.h"
 #include "foundation/Settings.h"
@@ -13,7 +14,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,19 +31,6 @@ QByteArray png(const QSize &size, const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-// The most memory this process has held so far (VmHWM), in bytes.
-qint64 peakResident()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
 }
 
 QString storedSkin()
@@ -368,12 +355,12 @@ private Q_SLOTS:
         line = QImage();
         SkinFixture::writeFile(folder + QStringLiteral("/wallpaper.png"), bytes);
 
-        const qint64 peakBefore = peakResident();
+        const qint64 peakBefore = ProcessMemory::peak();
         QElapsedTimer clock;
         clock.start();
         const QImage picture = ThemePage::preview(QStringLiteral("line"), 1).toImage();
         const qint64 elapsed = clock.elapsed();
-        const qint64 growth = peakResident() - peakBefore;
+        const qint64 growth = ProcessMemory::peak() - peakBefore;
         QCOMPARE(picture.pixelColor(66, 40), QColor(Qt::blue));
         QCOMPARE(picture.pixelColor(2, 30), QColor(Qt::blue));
         QCOMPARE(picture.pixelColor(66, 16), QColor(Qt::white));

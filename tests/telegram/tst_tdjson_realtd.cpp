@@ -1,3 +1,4 @@
+#include "support/ProcessMemory.h"
 #include "support/TestMain.h"
 #include "telegram/TdLibrary.h"
 
@@ -8,22 +9,6 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
-
-namespace {
-// The lines of this process's memory map that name a file called libtdjson.
-QStringList tdjsonMappings()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("unreadable maps")};
-    QStringList lines;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.contains("/libtdjson"))
-            lines.append(QString::fromLocal8Bit(line));
-    }
-    return lines;
-}
-}
 
 // The program opens the real TDLib itself, only when asked, from the build tree here,
 // with its symbols kept out of the process's global scope; its synchronous interface
@@ -36,7 +21,7 @@ private Q_SLOTS:
     {
         // Nothing links the library: it is not in the process until it is loaded.
         QVERIFY(!TdLibrary::isLoaded());
-        QCOMPARE(tdjsonMappings(), QStringList());
+        QCOMPARE(ProcessMemory::mappings(QStringLiteral("/libtdjson")), QStringList());
     }
 
     void looksOnlyBesideTheProgramAndInLibraryFolders()
@@ -103,7 +88,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(TdLibrary::load(&error), qPrintable(error));
         QVERIFY(TdLibrary::isLoaded());
-        const QStringList mapped = tdjsonMappings();
+        const QStringList mapped = ProcessMemory::mappings(QStringLiteral("/libtdjson"));
         QVERIFY(!mapped.isEmpty());
         const QString built = QFileInfo(TdLibrary::candidates().at(2)).canonicalFilePath();
         for (const QString &line : mapped)

@@ -1,4 +1,5 @@
 #include "support/GuardedRun.h"
+#include "support/ProcessMemory.h"
 #include "support/TestMain.h"
 #include "telegram/TdLibrary.h"
 
@@ -27,21 +28,7 @@ namespace {
 // The system's OpenSSL, as a library linked to it would bring it into the process.
 const char *const systemOpenSsl[] = {"/usr/lib/x86_64-linux-gnu/libcrypto.so.3",
                                      "/usr/lib/x86_64-linux-gnu/libssl.so.3"};
-#if defined(QUILLOR_ADDRESS_SANITIZER)
-// The lines of this process's memory map that name a file called libtdjson.
-QStringList tdjsonMappings()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("unreadable maps")};
-    QStringList lines;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.contains("/libtdjson"))
-            lines.append(QString::fromLocal8Bit(line));
-    }
-    return lines;
-}
-#else
+#if !defined(QUILLOR_ADDRESS_SANITIZER)
 // Functions of libcrypto and libssl that TDLib's own OpenSSL defines and calls.
 const char *const openSslFunctions[] = {"EVP_PKEY_new", "EVP_EncryptInit_ex", "SSL_CTX_new", "SSL_SESSION_free"};
 
@@ -95,7 +82,7 @@ private Q_SLOTS:
         const QString built = TdLibrary::candidates().at(2);
         QVERIFY2(error.contains(built + QStringLiteral(": not opened: another OpenSSL is in the global scope")),
                  qPrintable(error));
-        QCOMPARE(tdjsonMappings(), QStringList());
+        QCOMPARE(ProcessMemory::mappings(QStringLiteral("/libtdjson")), QStringList());
 #else
         QVERIFY2(TdLibrary::load(&error), qPrintable(error));
         const TdLibrary::Functions &td = TdLibrary::functions();
