@@ -6,15 +6,16 @@
 
 #include "chat/ChatWindow.h"
 
+#include "foundation/PictureFile.h"
+
 #include <QImageReader>
 #include <QSet>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
-namespace {
+#include <algorithm>
 
-// Pictures larger than this are left to the render, one at a time: side by side, a few
-// of them would hold more memory at once than drawing them ever does.
-constexpr qint64 AheadPixels = 2048 * 2048;
+namespace {
 
 struct Decoding
 {
@@ -22,6 +23,8 @@ struct Decoding
     // The thumbnail to make, and its cache key; no key for a collage's source.
     QSize size;
     QString key;
+    // The most bytes the decoded picture may take here.
+    qint64 limit = 0;
     QImage image;
 };
 
@@ -30,7 +33,7 @@ void decode(Decoding &job)
 {
     QImageReader reader(job.path);
     const QSize declared = reader.size();
-    if (declared.isEmpty() || qint64(declared.width()) * declared.height() > AheadPixels)
+    if (declared.isEmpty() || qint64(declared.width()) * declared.height() * 4 > job.limit)
         return;
     const QImage image = reader.read();
     job.image = job.key.isEmpty() || image.isNull()
@@ -42,6 +45,9 @@ void decode(Decoding &job)
 
 void ChatWindow::decodeAhead(const QList<QPair<int, int>> &runs)
 {
+    // Side by side, the pictures being decoded take no more than one picture at the limit
+    // does one at a time; larger ones are left to the render.
+    const qint64 limit = PictureFile::LargestDecoded / std::max(1, QThreadPool::globalInstance()->maxThreadCount());
     QList<Decoding> jobs;
     QSet<QString> queued;
     for (const auto &[first, end] : runs) {
@@ -54,7 +60,7 @@ void ChatWindow::decodeAhead(const QList<QPair<int, int>> &runs)
                 const QString path = m.media.value(QLatin1String("path")).toString();
                 if (!path.isEmpty() && !queued.contains(path)) {
                     queued.insert(path);
-                    jobs.append({path, QSize(), QString(), QImage()});
+                    jobs.append({path, QSize(), QString(), limit, QImage()});
                 }
             }
             continue;
@@ -67,7 +73,7 @@ void ChatWindow::decodeAhead(const QList<QPair<int, int>> &runs)
         const QString key = thumbnailKey(media, size);
         if (!pixmapCache.contains(key) && !queued.contains(key)) {
             queued.insert(key);
-            jobs.append({path, size, key, QImage()});
+            jobs.append({path, size, key, limit, QImage()});
         }
     }
     // One picture gains nothing from the pool.
