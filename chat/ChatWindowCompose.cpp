@@ -92,7 +92,8 @@ void ChatWindow::setDraft(QString text)
 void ChatWindow::messageRefused(QString text)
 {
     // The latest send of that text; a text unknown here comes back as it is, except a
-    // nudge, which nobody typed.
+    // nudge, which nobody typed. It goes back as a stored draft does: into an empty
+    // input of a chat one can write in, quietly.
     QString typed = text;
     bool known = false;
     for (qsizetype i = sentTexts.size() - 1; i >= 0; --i) {
@@ -104,14 +105,7 @@ void ChatWindow::messageRefused(QString text)
     }
     if (!known && Emoticons::isNudge(text))
         return;
-    if (readOnly || !input->toPlainText().trimmed().isEmpty())
-        return;
-    {
-        const QSignalBlocker blocker(input);
-        input->setPlainText(typed);
-        input->moveCursor(QTextCursor::End);
-    }
-    syncEditActions();
+    setDraft(typed);
 }
 
 void ChatWindow::inputChanged()
